@@ -1,0 +1,256 @@
+#include "platform/core/Loose.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tovik::loose {
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+/// Reads a decimal number (digits, an optional fraction and exponent) from the start of `text`; returns how many
+/// characters it took, 0 when there is no number.
+std::size_t readDecimal(std::string_view text, double& out) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    const std::size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        ++i;
+    }
+    std::size_t digits = i - digitsStart;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            ++j;
+        }
+        digits += j - i - 1;
+        i = j;
+    }
+    if (digits == 0) {
+        return 0;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            ++j;
+        }
+        const std::size_t expStart = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            ++j;
+        }
+        if (j > expStart) {
+            i = j;
+        }
+    }
+    std::string_view number = text.substr(0, i);
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
+    }
+    auto result = std::from_chars(number.data(), number.data() + number.size(), out);
+    if (result.ec == std::errc::result_out_of_range) {
+        out =
+            number.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    return i;
+}
+
+} // namespace
+
+bool truthy(const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Undefined:
+    case Value::Kind::Null:
+        return false;
+    case Value::Kind::Boolean:
+        return value.boolOr(false);
+    case Value::Kind::Number: {
+        const double d = value.numberOr(0);
+        return d != 0 && !std::isnan(d);
+    }
+    case Value::Kind::Text:
+        return !value.textOr(std::string_view{}).empty();
+    case Value::Kind::Array:
+    case Value::Kind::Object:
+        return true;
+    }
+    return false;
+}
+
+double parseNumber(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty()) {
+        return 0;
+    }
+    std::string_view body = text;
+    bool negative = false;
+    if (body.front() == '-' || body.front() == '+') {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
+        double result = 0;
+        for (char c : body.substr(2)) {
+            int digit = -1;
+            if (c >= '0' && c <= '9') {
+                digit = c - '0';
+            } else if (c >= 'a' && c <= 'f') {
+                digit = c - 'a' + 10;
+            } else if (c >= 'A' && c <= 'F') {
+                digit = c - 'A' + 10;
+            }
+            if (digit < 0) {
+                return notANumber;
+            }
+            result = result * 16 + digit;
+        }
+        return negative ? -result : result;
+    }
+    if (body == "Infinity") {
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    double result = 0;
+    const std::size_t used = readDecimal(text, result);
+    return used == text.size() ? result : notANumber;
+}
+
+double toNumber(const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        return 0;
+    case Value::Kind::Boolean:
+        return value.boolOr(false) ? 1 : 0;
+    case Value::Kind::Number:
+        return value.numberOr(0);
+    case Value::Kind::Text:
+        return parseNumber(value.textOr(std::string_view{}));
+    default:
+        return notANumber;
+    }
+}
+
+double leadingNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    double result = 0;
+    return readDecimal(text, result) > 0 ? result : notANumber;
+}
+
+double leadingInteger(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t start = i;
+    double result = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        result = result * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == start) {
+        return notANumber;
+    }
+    return negative ? -result : result;
+}
+
+double leadingIntegerOf(const Value& value) {
+    if (value.isNumber()) {
+        return std::trunc(value.numberOr(0));
+    }
+    return leadingInteger(toText(value));
+}
+
+std::uint32_t toUint32(double number) {
+    if (!std::isfinite(number)) {
+        return 0;
+    }
+    const double wrapped = std::fmod(std::trunc(number), 4294967296.0);
+    return static_cast<std::uint32_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped);
+}
+
+std::int32_t toInt32(double number) {
+    return static_cast<std::int32_t>(toUint32(number));
+}
+
+std::int32_t int32Of(const Value& value) {
+    return toInt32(toNumber(value));
+}
+
+double nanToZero(double number) {
+    return std::isnan(number) ? 0 : number;
+}
+
+std::string numberToText(double number) {
+    if (std::isnan(number)) {
+        return "NaN";
+    }
+    if (std::isinf(number)) {
+        return number > 0 ? "Infinity" : "-Infinity";
+    }
+    if (number == 0) {
+        return "0";
+    }
+    char buffer[32];
+    if (std::trunc(number) == number && std::fabs(number) < 1e21) {
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
+        return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+    }
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+std::string toText(const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Undefined:
+        return "undefined";
+    case Value::Kind::Null:
+        return "null";
+    case Value::Kind::Boolean:
+        return value.boolOr(false) ? "true" : "false";
+    case Value::Kind::Number:
+        return numberToText(value.numberOr(0));
+    case Value::Kind::Text:
+        return value.textOr(std::string_view{});
+    case Value::Kind::Array: {
+        std::string joined;
+        bool first = true;
+        for (const Value& item : value.items()) {
+            if (!first) {
+                joined += ',';
+            }
+            first = false;
+            if (!item.isNullish()) {
+                joined += toText(item);
+            }
+        }
+        return joined;
+    }
+    case Value::Kind::Object:
+        return "[object Object]";
+    }
+    return {};
+}
+
+} // namespace tovik::loose

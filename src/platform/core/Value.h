@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tovik {
+
+/// A loose value as data files, layouts, servers and events carry them: undefined (absent), null, a boolean, a number,
+/// a text, an array or an object whose members keep their order of insertion.
+///
+/// Values copy cheaply: arrays and objects are shared until one copy is changed. Reading a member that is absent, or
+/// reading a member of something that is no object, gives undefined; the loose conversions live in `Loose.h`.
+class Value {
+public:
+    enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, Text, Array, Object };
+    using Array = std::vector<Value>;
+    class Members;
+
+    Value() = default;
+    Value(std::nullptr_t) : data_(nullptr) {}
+    Value(bool b) : data_(b) {}
+    Value(double d) : data_(d) {}
+    Value(float f) : data_(static_cast<double>(f)) {}
+    Value(int i) : data_(static_cast<double>(i)) {}
+    Value(unsigned i) : data_(static_cast<double>(i)) {}
+    Value(long i) : data_(static_cast<double>(i)) {}
+    Value(unsigned long i) : data_(static_cast<double>(i)) {}
+    Value(long long i) : data_(static_cast<double>(i)) {}
+    Value(unsigned long long i) : data_(static_cast<double>(i)) {}
+    Value(std::string s) : data_(std::move(s)) {}
+    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(const char* s) : data_(std::string(s)) {}
+    Value(Array items);
+    Value(Members members);
+
+    /// An empty array or object.
+    [[nodiscard]] static Value array();
+    [[nodiscard]] static Value object();
+    /// An object from name and value pairs, in that order.
+    [[nodiscard]] static Value object(std::initializer_list<std::pair<std::string, Value>> members);
+
+    [[nodiscard]] Kind kind() const { return static_cast<Kind>(data_.index()); }
+    [[nodiscard]] bool isUndefined() const { return kind() == Kind::Undefined; }
+    [[nodiscard]] bool isNull() const { return kind() == Kind::Null; }
+    /// Undefined or null: "not given".
+    [[nodiscard]] bool isNullish() const { return isUndefined() || isNull(); }
+    [[nodiscard]] bool isBool() const { return kind() == Kind::Boolean; }
+    [[nodiscard]] bool isNumber() const { return kind() == Kind::Number; }
+    [[nodiscard]] bool isText() const { return kind() == Kind::Text; }
+    [[nodiscard]] bool isArray() const { return kind() == Kind::Array; }
+    [[nodiscard]] bool isObject() const { return kind() == Kind::Object; }
+
+    /// The stored value itself, or the fallback when the kind differs (no conversion).
+    [[nodiscard]] bool boolOr(bool fallback) const;
+    [[nodiscard]] double numberOr(double fallback) const;
+    [[nodiscard]] const std::string& textOr(const std::string& fallback) const;
+    [[nodiscard]] std::string textOr(std::string_view fallback) const;
+
+    /// Members of an object. Reading gives undefined where there is no such member.
+    [[nodiscard]] const Value& operator[](std::string_view key) const;
+    /// Writable member; undefined and null turn into an empty object first, other kinds are replaced by one.
+    Value& operator[](std::string_view key);
+    [[nodiscard]] bool has(std::string_view key) const;
+    bool erase(std::string_view key);
+    [[nodiscard]] const Members& members() const;
+    Members& members();
+
+    /// Items of an array. Reading out of range gives undefined.
+    [[nodiscard]] const Value& operator[](std::size_t index) const;
+    Value& operator[](std::size_t index);
+    const Value& operator[](int index) const { return (*this)[static_cast<std::size_t>(index)]; }
+    Value& operator[](int index) { return (*this)[static_cast<std::size_t>(index)]; }
+    void push(Value item);
+    [[nodiscard]] const Array& items() const;
+    Array& items();
+
+    /// Items of an array or members of an object; 0 for anything else.
+    [[nodiscard]] std::size_t size() const;
+    [[nodiscard]] bool empty() const { return size() == 0; }
+
+    friend bool operator==(const Value& a, const Value& b);
+
+private:
+    struct Undefined {
+        friend bool operator==(Undefined, Undefined) { return true; }
+    };
+    using Storage = std::variant<Undefined, std::nullptr_t, bool, double, std::string, std::shared_ptr<Array>,
+                                 std::shared_ptr<Members>>;
+    Storage data_;
+
+    Array& ownArray();
+    Members& ownMembers();
+};
+
+/// The members of an object value, in their order of insertion.
+class Value::Members {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    [[nodiscard]] const Value* find(std::string_view key) const;
+    [[nodiscard]] Value* find(std::string_view key);
+    /// The member of that name, appended as undefined when missing.
+    Value& operator[](std::string_view key);
+    void set(std::string_view key, Value value) { (*this)[key] = std::move(value); }
+    bool erase(std::string_view key);
+
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
+    [[nodiscard]] bool empty() const { return entries_.empty(); }
+    [[nodiscard]] auto begin() const { return entries_.begin(); }
+    [[nodiscard]] auto end() const { return entries_.end(); }
+    [[nodiscard]] auto begin() { return entries_.begin(); }
+    [[nodiscard]] auto end() { return entries_.end(); }
+
+    friend bool operator==(const Members& a, const Members& b) { return a.entries_ == b.entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+} // namespace tovik
