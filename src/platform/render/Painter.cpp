@@ -145,8 +145,6 @@ struct Painter::Gpu : FilterUniforms {
         if (ready) {
             return;
         }
-        textured = std::make_unique<ShaderProgram>(texturedShader, "textured drawing");
-        plain = std::make_unique<ShaderProgram>(plainShader, "plain drawing");
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -239,6 +237,21 @@ struct Painter::Gpu : FilterUniforms {
         indices.clear();
     }
 
+    // Programs are compiled when first used: a compile costs the software renderer tens of milliseconds.
+    const ShaderProgram& texturedProgram() {
+        if (!textured) {
+            textured = std::make_unique<ShaderProgram>(texturedShader, "textured drawing");
+        }
+        return *textured;
+    }
+
+    const ShaderProgram& plainProgram() {
+        if (!plain) {
+            plain = std::make_unique<ShaderProgram>(plainShader, "plain drawing");
+        }
+        return *plain;
+    }
+
     const ShaderProgram& filterProgram(const Filter& filter) {
         const std::string_view source = filter.fragmentShader();
         auto found = filterPrograms.find(source);
@@ -287,7 +300,9 @@ struct Painter::Gpu : FilterUniforms {
                 return;
             }
         }
-        current = batch.filter != nullptr ? &filterProgram(*batch.filter) : texture != 0 ? textured.get() : plain.get();
+        current = batch.filter != nullptr ? &filterProgram(*batch.filter)
+                  : texture != 0          ? &texturedProgram()
+                                          : &plainProgram();
         glUseProgram(current->name());
         float m[16];
         projection(frame, m);
