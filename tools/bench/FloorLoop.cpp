@@ -157,6 +157,7 @@ scene::Timing runFloor(const Clock::time_point started) {
     timing.frameMs = medianFrameMs(drawFrame);
     timing.drawCalls = layers + 1;
     timing.residentMb = residentMegabytes();
+    timing.textureMb = (layers * width * height + atlasSize * atlasSize) * 4 / (1024.0 * 1024.0);
     return timing;
 }
 

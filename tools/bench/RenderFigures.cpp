@@ -21,6 +21,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureRoot.h"
 
 namespace tovik::bench {
 
@@ -74,6 +75,8 @@ scene::Timing runDisplayList(const Clock::time_point started) {
     }
     timing.unchangedAllocations = static_cast<double>(allocations() - before) / unchanged;
     timing.residentMb = residentMegabytes();
+    timing.textureMb =
+        static_cast<double>(TextureRoot::totalGpuBytes() + renderer.painter().targetBytes()) / (1024.0 * 1024.0);
     return timing;
 }
 
@@ -148,6 +151,9 @@ const bool allocationFigure = figure("render: allocations, unchanged frame", atM
                                      [] { return Result{runs().displayList.unchangedAllocations}; });
 const bool firstFrameFigure = figure("render: start to first frame", shown(), "s", [] {
     return Result{runs().displayList.firstFrameSeconds, runs().floor.firstFrameSeconds};
+});
+const bool textureFigure = figure("render: texture memory", shown(), "MB", [] {
+    return Result{runs().displayList.textureMb, runs().floor.textureMb};
 });
 const bool memoryFigure = figure("render: resident memory", shown(), "MB", [] {
     return Result{runs().displayList.residentMb, runs().floor.residentMb};

@@ -27,13 +27,15 @@ struct Placement {
 };
 [[nodiscard]] Placement place(int i, int frame);
 
-/// The frame timings summed up: the median, in milliseconds.
+/// What one run measured; the frame time is the median, in milliseconds.
 struct Timing {
     double firstFrameSeconds = 0;
     double frameMs = 0;
     double drawCalls = 0;
     double unchangedAllocations = 0;
     double residentMb = 0;
+    /// Textures and offscreen targets on the graphics card.
+    double textureMb = 0;
 };
 
 inline constexpr int warmUpFrames = 20;
