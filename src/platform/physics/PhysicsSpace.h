@@ -28,7 +28,8 @@ struct RayHit {
 };
 
 /// A 2D world of rigid bodies in field units (50 to the metre) that moves in fixed steps. Bodies never sleep and every
-/// approach bounces, however slow. Which shapes collide, sense or pass is the rule of `interactionKind`.
+/// approach bounces, however slow. Which shapes collide, sense or pass is the rule of `interactionKind`; as in the
+/// engine, only pairs with a dynamic body meet at all. The engine moves a body at most 100 units in one step.
 ///
 /// Listeners hear of interactions that begin between two callback types. The beginnings are recorded during the step
 /// and delivered when it has ended, in the order they happened and, for one beginning, in the order the listeners were

@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsSpace.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct FieldScene {
     Ref<PhysicsBody> border;
     Ref<PhysicsBody> ball;
     std::vector<Heard> heard;
+    /// Runs after a beginning has been written down, as the game's handler would.
+    std::function<void(const Heard&)> onHeard;
 
     FieldScene() {
         listen(InteractionKind::Collision, gridType, ballType, "settle");
@@ -101,6 +104,9 @@ struct FieldScene {
     void listen(InteractionKind kind, CallbackType first, CallbackType second, std::string name) {
         space->addBeginListener(kind, first, second, [this, name](const Interaction& interaction) {
             heard.push_back({name, interaction});
+            if (onHeard) {
+                onHeard(heard.back());
+            }
         });
     }
 
