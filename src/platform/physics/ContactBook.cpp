@@ -97,7 +97,20 @@ void ContactBook::deliver(const PhysicsSpace& space) {
 }
 
 bool ContactBook::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    return interactionKind(sideOf(fixtureA), sideOf(fixtureB)) != InteractionKind::None;
+    const InteractionKind kind = interactionKind(sideOf(fixtureA), sideOf(fixtureB));
+    // Sensing has no effect but on listeners, and a crowd of bubbles sensing one another costs the engine dearly.
+    if (kind == InteractionKind::Sensor) {
+        return heard(kind, shapeOf(fixtureA), shapeOf(fixtureB));
+    }
+    return kind != InteractionKind::None;
+}
+
+bool ContactBook::heard(InteractionKind kind, const PhysicsShape& a, const PhysicsShape& b) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& listener) {
+        return listener.kind == kind &&
+               ((carrier(listener.first, a) != Carrier::None && carrier(listener.second, b) != Carrier::None) ||
+                (carrier(listener.first, b) != Carrier::None && carrier(listener.second, a) != Carrier::None));
+    });
 }
 
 void ContactBook::BeginContact(b2Contact* contact) {

@@ -13,10 +13,15 @@
 
 namespace tovik {
 
+class PhysicsShape;
+
 /// The engine's view of what meets what, and the record of interactions for the listeners of one space. It applies the
 /// interaction rule in the engine's contact filter and before each solve, mixes restitution, and turns contacts into
 /// the beginnings of interactions between the listeners' parties. No code of ours runs while the engine steps: the
 /// beginnings wait in a list until `deliver`.
+///
+/// Shapes that would only sense each other get no contact unless a sensor listener is there to hear them, so whoever
+/// adds such a listener or a callback type must have the engine filter the shapes again.
 class ContactBook final : public b2ContactFilter, public b2ContactListener {
 public:
     PhysicsSpace::ListenerId addListener(InteractionKind kind, CallbackType first, CallbackType second,
@@ -61,6 +66,7 @@ private:
         std::uint64_t secondStay;
     };
 
+    [[nodiscard]] bool heard(InteractionKind kind, const PhysicsShape& a, const PhysicsShape& b) const;
     void begin(b2Contact* contact, InteractionKind kind);
     void release(ContactRecord& record);
 

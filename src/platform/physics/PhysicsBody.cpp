@@ -181,11 +181,20 @@ void PhysicsBody::applyImpulse(Point impulse) {
 void PhysicsBody::addCallbackType(CallbackType type) {
     if (!hasCallbackType(type)) {
         callbackTypes_.push_back(type);
+        refilter();
     }
 }
 
 void PhysicsBody::removeCallbackType(CallbackType type) {
-    std::erase(callbackTypes_, type);
+    if (std::erase(callbackTypes_, type) > 0) {
+        refilter();
+    }
+}
+
+void PhysicsBody::refilter() {
+    for (const auto& shape : shapes_) {
+        shape->refilter();
+    }
 }
 
 bool PhysicsBody::hasCallbackType(CallbackType type) const {

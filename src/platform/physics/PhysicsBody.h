@@ -91,6 +91,7 @@ private:
     void leave();
     void attachFixture(PhysicsShape& shape);
     void massChanged();
+    void refilter();
     [[nodiscard]] float gravityScale() const;
 
     BodyKind kind_;

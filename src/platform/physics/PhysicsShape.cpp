@@ -116,26 +116,31 @@ void PhysicsShape::setMaterial(const PhysicsMaterial& material) {
 
 void PhysicsShape::setFilter(const InteractionFilter& filter) {
     filter_ = filter;
-    if (fixture_ != nullptr) {
-        fixture_->Refilter();
-    }
+    refilter();
 }
 
 void PhysicsShape::setSensor(bool sensor) {
     sensor_ = sensor;
-    if (fixture_ != nullptr) {
-        fixture_->Refilter();
-    }
+    refilter();
 }
 
 void PhysicsShape::addCallbackType(CallbackType type) {
     if (!hasCallbackType(type)) {
         callbackTypes_.push_back(type);
+        refilter();
     }
 }
 
 void PhysicsShape::removeCallbackType(CallbackType type) {
-    std::erase(callbackTypes_, type);
+    if (std::erase(callbackTypes_, type) > 0) {
+        refilter();
+    }
+}
+
+void PhysicsShape::refilter() {
+    if (fixture_ != nullptr) {
+        fixture_->Refilter();
+    }
 }
 
 bool PhysicsShape::hasCallbackType(CallbackType type) const {

@@ -68,6 +68,10 @@ public:
 
 private:
     friend class PhysicsBody;
+    friend class PhysicsSpace;
+
+    /// Has the engine decide afresh what the shape meets.
+    void refilter();
 
     Kind kind_;
     float radius_;

@@ -156,7 +156,14 @@ const std::vector<Ref<PhysicsBody>>& PhysicsSpace::bodies() const {
 
 PhysicsSpace::ListenerId PhysicsSpace::addBeginListener(InteractionKind kind, CallbackType first, CallbackType second,
                                                         InteractionHandler handler) {
-    return impl_->book.addListener(kind, first, second, std::move(handler));
+    const ListenerId id = impl_->book.addListener(kind, first, second, std::move(handler));
+    if (kind == InteractionKind::Sensor) {
+        // Pairs that nobody heard sensing each other had no contact so far.
+        for (const auto& body : impl_->bodies) {
+            body->refilter();
+        }
+    }
+    return id;
 }
 
 void PhysicsSpace::removeListener(ListenerId id) {

@@ -149,6 +149,42 @@ TEST(PhysicsListeners, ChangingWhatTouchingShapesAreBeginsTheirNewInteraction) {
     EXPECT_GT(b->position().x, 31) << "colliding pushes them apart";
 }
 
+// Sensing that no listener hears is left out of the engine; a listener or a type that arrives later still hears
+// shapes that already overlap.
+TEST(PhysicsListeners, LateSensorListenerOrTypeHearsShapesAlreadyOverlapping) {
+    for (const bool lateListener : {true, false}) {
+        PhysicsSpace space({0, 0});
+        CallbackType type;
+        int heard = 0;
+        const auto listen = [&] {
+            space.addBeginListener(InteractionKind::Sensor, type, type, [&](const Interaction&) { ++heard; });
+        };
+        const auto a = make<PhysicsBody>(BodyKind::Dynamic, Point{0, 0});
+        const auto b = make<PhysicsBody>(BodyKind::Kinematic, Point{30, 0});
+        for (const auto& body : {a, b}) {
+            body->addShape(PhysicsShape::circle(20));
+            space.add(body);
+        }
+        a->shapes()[0]->setSensor(true);
+        if (lateListener) {
+            a->addCallbackType(type);
+            b->addCallbackType(type);
+        } else {
+            listen();
+        }
+        space.step(0.016f);
+        EXPECT_EQ(heard, 0);
+        if (lateListener) {
+            listen();
+        } else {
+            a->addCallbackType(type);
+            b->shapes()[0]->addCallbackType(type);
+        }
+        space.step(0.016f);
+        EXPECT_EQ(heard, 1) << "late listener: " << lateListener;
+    }
+}
+
 TEST(PhysicsListeners, AThrowingHandlerEndsOnlyItselfAndARemovedListenerHearsNothing) {
     FieldScene scene;
     const auto silent = scene.space->addBeginListener(InteractionKind::Collision, scene.gridType, scene.ballType,
