@@ -57,6 +57,7 @@ public:
     /// The direction of motion, atan2 of the velocity; 0 at rest.
     [[nodiscard]] float velocityAngle() const;
 
+    /// On by default; off, nothing turns the body but `setRotation`.
     [[nodiscard]] bool allowRotation() const { return allowRotation_; }
     void setAllowRotation(bool allow);
 

@@ -28,6 +28,9 @@ float polygonArea(const std::vector<Point>& vertices) {
 
 // Orders the hull of the points anticlockwise (monotone chain), dropping the points inside and on its edges.
 std::vector<Point> convexHull(std::vector<Point> points) {
+    if (points.size() < 3) {
+        return points;
+    }
     std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     const auto cross = [](Point o, Point a, Point b) {
         return (double(a.x) - o.x) * (double(b.y) - o.y) - (double(a.y) - o.y) * (double(b.x) - o.x);
@@ -82,8 +85,15 @@ Ref<PhysicsShape> PhysicsShape::polygon(std::vector<Point> vertices, const Physi
     if (!std::all_of(vertices.begin(), vertices.end(), finite)) {
         throw ArgumentError(0, "a polygon's vertices must be finite");
     }
-    // The engine welds vertices closer than a quarter of its slop; a hull that loses its area there is no shape.
-    const std::vector<Point> hull = convexHull(vertices);
+    // The engine welds vertices closer than half its slop (0.125 units) and would put a box of its own in place of a
+    // polygon left with fewer than three.
+    std::vector<Point> distinct;
+    for (Point p : vertices) {
+        if (std::none_of(distinct.begin(), distinct.end(), [p](Point q) { return (p - q).length() < 0.125f; })) {
+            distinct.push_back(p);
+        }
+    }
+    const std::vector<Point> hull = convexHull(distinct);
     if (hull.size() < 3 || polygonArea(hull) < 1.0f) {
         throw ArgumentError(0, "a polygon needs at least three vertices around some area");
     }

@@ -142,7 +142,10 @@ TEST(PhysicsSpace, BadShapesAndValuesAreRefused) {
     EXPECT_THROW((void)PhysicsShape::circle(kNaN), ArgumentError);
     EXPECT_THROW((void)PhysicsShape::box({0, 0}, {10, 0}), ArgumentError);
     EXPECT_THROW((void)PhysicsShape::polygon({{0, 0}, {1, 1}, {2, 2}, {3, 3}}), ArgumentError);
+    EXPECT_THROW((void)PhysicsShape::polygon({}), ArgumentError);
     EXPECT_THROW((void)PhysicsShape::polygon(std::vector<Point>(9, Point{})), ArgumentError);
+    EXPECT_THROW((void)PhysicsShape::polygon({{0, 0}, {0.1f, 0}, {0, 30}}), ArgumentError)
+        << "two vertices that the engine would weld";
     EXPECT_THROW((void)PhysicsShape::polygon({{0, 0}, {kNaN, 0}, {0, 10}}), ArgumentError);
 
     const auto shape = PhysicsShape::circle(5);
