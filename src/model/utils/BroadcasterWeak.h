@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/core/MethodKey.h"
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
 
@@ -27,22 +26,22 @@ public:
     template <class T>
     void add(T* object, void (T::*method)(), bool checkEntry = true) {
         addEntry(
-            object, keyOf(method), [object, method](const Value*) { (object->*method)(); }, checkEntry);
+            object, methodKeyOf(method), [object, method](const Value*) { (object->*method)(); }, checkEntry);
     }
     /// A method that takes the broadcast's parameters; it is called without them (undefined) when they are empty.
     template <class T>
     void add(T* object, void (T::*method)(const Value&), bool checkEntry = true) {
         addEntry(
-            object, keyOf(method),
+            object, methodKeyOf(method),
             [object, method](const Value* params) { (object->*method)(params ? *params : Value()); }, checkEntry);
     }
     template <class T>
     void remove(T* object, void (T::*method)()) {
-        removeEntry(object, keyOf(method));
+        removeEntry(object, methodKeyOf(method));
     }
     template <class T>
     void remove(T* object, void (T::*method)(const Value&)) {
-        removeEntry(object, keyOf(method));
+        removeEntry(object, methodKeyOf(method));
     }
     /// A function that lives as long as `owner`; it cannot be told apart from another, so it is never refused.
     void add(const Object* owner, std::function<void(const Value&)> callback);
@@ -58,7 +57,6 @@ public:
     [[nodiscard]] std::size_t size() const { return table_.size(); }
 
 private:
-    using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
     struct Entry {
         std::weak_ptr<const Object> owner;
         const Object* ownerAddress = nullptr;
@@ -67,13 +65,6 @@ private:
         std::function<void(const Value*)> call;
     };
 
-    template <class M>
-    static MethodKey keyOf(M method) {
-        static_assert(sizeof(M) <= sizeof(MethodKey));
-        MethodKey key{};
-        std::memcpy(key.data(), &method, sizeof(M));
-        return key;
-    }
     void addEntry(const Object* object, const MethodKey& key, std::function<void(const Value*)> call, bool checkEntry);
     void removeEntry(const Object* object, const MethodKey& key);
 
