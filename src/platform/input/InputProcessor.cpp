@@ -417,6 +417,37 @@ void InputProcessor::key(bool down, int keyCode, char32_t charCode, Modifiers mo
     }
 }
 
+void InputProcessor::pressChord(const KeyChord& chord) {
+    struct Held {
+        bool wanted;
+        int code;
+    };
+    const Held modifiers[] = {{chord.modifiers.ctrl, key_codes::CONTROL},
+                              {chord.modifiers.shift, key_codes::SHIFT},
+                              {chord.modifiers.alt, key_codes::ALT}};
+    Modifiers held;
+    // The modifiers that are down so far travel with each key, as a keyboard reports them.
+    for (const Held& m : modifiers) {
+        if (m.wanted && m.code != chord.keyCode) {
+            held.ctrl = held.ctrl || m.code == key_codes::CONTROL;
+            held.shift = held.shift || m.code == key_codes::SHIFT;
+            held.alt = held.alt || m.code == key_codes::ALT;
+            key(true, m.code, 0, held);
+        }
+    }
+    held = chord.modifiers;
+    key(true, chord.keyCode, chord.charCode, held);
+    key(false, chord.keyCode, chord.charCode, held);
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) {
+        if (it->wanted && it->code != chord.keyCode) {
+            held.ctrl = held.ctrl && it->code != key_codes::CONTROL;
+            held.shift = held.shift && it->code != key_codes::SHIFT;
+            held.alt = held.alt && it->code != key_codes::ALT;
+            key(false, it->code, 0, held);
+        }
+    }
+}
+
 void InputProcessor::text(std::string utf8) {
     if (!isDisposed()) {
         const std::shared_ptr<Object> keep = shared_from_this();

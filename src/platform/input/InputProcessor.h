@@ -59,6 +59,9 @@ public:
     /// A key went down (also again while held, with `repeat`) or up. `charCode` is what the key stands for with the
     /// shift state, 0 for none (see `charCodeOf`).
     void key(bool down, int keyCode, char32_t charCode, Modifiers modifiers, bool repeat = false);
+    /// Presses and lets go of a chord as a keyboard does: the modifiers go down, then the key, and come up in the
+    /// reverse order. For scripts and bindings that name keys ("ctrl+shift+h", see `parseKeyChord`).
+    void pressChord(const KeyChord& chord);
     /// Typed text in UTF-8, after the key downs that made it.
     void text(std::string utf8);
     /// The game lost the device's attention: every touch ends as cancelled, the hover leaves, every key counts as

@@ -35,6 +35,15 @@ TEST_F(InputTest, KeysReachTheStageWithTheKeyHeld) {
               (Lines{"down 17 0 ctrl=true shift=false repeat=false", "down 72 104 ctrl=true shift=false repeat=false",
                      "down 72 104 ctrl=true shift=false repeat=true", "up 72"}));
 
+    // A chord as the scripts write it goes down and up in a keyboard's order.
+    journal->lines.clear();
+    input->pressChord(*parseKeyChord("ctrl+shift+h"));
+    EXPECT_EQ(journal->lines,
+              (Lines{"down 17 0 ctrl=true shift=false repeat=false", "down 16 0 ctrl=true shift=true repeat=false",
+                     "down 72 72 ctrl=true shift=true repeat=false", "up 72", "up 16", "up 17"}));
+    EXPECT_TRUE(heldInsideListener);
+    EXPECT_FALSE(input->keyboard().anyDown());
+
     // Keys released while the game was away never come: it forgets them all.
     input->key(true, 300, 0, {}); // beyond the tracked codes: heard, but never held
     EXPECT_FALSE(input->keyboard().isDown(300));
