@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tovik {
+
+/// Decoded pixels in memory: 8-bit RGBA, straight (not premultiplied) alpha, the top row first.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    [[nodiscard]] bool isEmpty() const { return width <= 0 || height <= 0; }
+};
+
+} // namespace tovik
