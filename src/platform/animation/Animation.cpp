@@ -1,11 +1,11 @@
 #include "platform/animation/Animation.h"
 
 #include <fmt/format.h>
-#include <map>
 #include <stdexcept>
 
-#include "platform/animation/PngCodec.h"
+#include "platform/io/Picture.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace tovik {
 
@@ -29,47 +29,48 @@ std::optional<std::vector<std::shared_ptr<const Animation>>> Animation::fromArch
                                                                                     std::string_view archiveName,
                                                                                     float contentScale,
                                                                                     std::string* error) {
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> pictures;
-    for (const AtlasDescription& atlas : archive.atlases) {
+    std::vector<TextureAtlas> atlases;
+    for (const AnimationAtlas& atlas : archive.atlases) {
         std::string why;
-        auto pixels = png_codec::decode(atlas.png, &why);
+        auto pixels = picture::decode(atlas.png, &why, {}, atlas.description.imagePath);
         if (!pixels) {
             if (error != nullptr) {
-                *error = fmt::format("{}: {}.png: {}", archiveName, atlas.name, why);
+                *error = fmt::format("{}: {}", archiveName, why);
             }
             return std::nullopt;
         }
-        const float pixelsPerPoint = atlas.scale * contentScale;
-        const float width = static_cast<float>(pixels->width) / pixelsPerPoint;
-        const float height = static_cast<float>(pixels->height) / pixelsPerPoint;
-        for (const AtlasRegion& region : atlas.regions) {
-            const Rect& r = region.region;
-            if (!region.rotated && (r.right() > width + 0.01f || r.bottom() > height + 0.01f)) {
-                if (error != nullptr) {
-                    *error = fmt::format("{}: {}.json: the region \"{}\" reaches out of the {} by {} picture",
-                                         archiveName, atlas.name, region.name, width, height);
-                }
-                return std::nullopt;
+        try {
+            // With mipmaps, as clips are often drawn well below their size.
+            atlases.emplace_back(Texture::fromPixels(std::move(*pixels), contentScale, false, true), atlas.description,
+                                 atlas.file);
+        } catch (const std::exception& e) {
+            if (error != nullptr) {
+                *error = fmt::format("{}: {}", archiveName, e.what());
             }
-        }
-        auto root = Texture::fromPixels(std::move(*pixels), pixelsPerPoint);
-        for (const AtlasRegion& region : atlas.regions) {
-            pictures.emplace(region.name, Texture::fromRegion(root, region.region, region.frame, region.rotated));
+            return std::nullopt;
         }
     }
+    const auto picture = [&](const std::string& name) -> std::shared_ptr<Texture> {
+        for (const TextureAtlas& atlas : atlases) {
+            if (auto texture = atlas.texture(name)) {
+                return texture;
+            }
+        }
+        return nullptr;
+    };
     std::vector<std::shared_ptr<const Animation>> animations;
     for (const AnimationDescription& description : archive.animations) {
         std::vector<std::shared_ptr<Texture>> textures;
         for (const AnimationPart& part : description.parts) {
-            const auto found = pictures.find(part.texture);
-            if (found == pictures.end()) {
+            auto texture = picture(part.texture);
+            if (!texture) {
                 if (error != nullptr) {
                     *error = fmt::format("{}: part \"{}\": no atlas holds the picture \"{}\"", archiveName, part.id,
                                          part.texture);
                 }
                 return std::nullopt;
             }
-            textures.push_back(found->second);
+            textures.push_back(std::move(texture));
         }
         animations.push_back(std::make_shared<const Animation>(description, std::move(textures)));
     }

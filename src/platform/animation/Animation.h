@@ -21,7 +21,7 @@ public:
     Animation(AnimationDescription description, std::vector<std::shared_ptr<Texture>> partTextures);
 
     /// Every animation of an archive, with the textures cut from its atlases, or none with a message naming the
-    /// archive and the picture at fault. `contentScale` multiplies the atlases' own pixels per point.
+    /// archive and the picture at fault. `contentScale` is the atlases' pixels per point.
     [[nodiscard]] static std::optional<std::vector<std::shared_ptr<const Animation>>>
     fromArchive(const AnimationArchive& archive, std::string_view archiveName, float contentScale, std::string* error);
 

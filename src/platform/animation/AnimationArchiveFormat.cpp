@@ -5,7 +5,10 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <initializer_list>
+#include <pugixml.hpp>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 
 #include "platform/animation/ZipWriter.h"
 #include "platform/core/Json.h"
@@ -341,40 +344,6 @@ Value animationValue(const AnimationDescription& animation) {
     return out;
 }
 
-std::optional<Rect> readRect(const Fields& owner, std::string_view key) {
-    if (!owner.has(key)) {
-        return std::nullopt;
-    }
-    const Fields r(owner.raw(key), within(owner.where(), fmt::format("\"{}\"", key)), {"x", "y", "width", "height"});
-    return Rect{r.number("x", 0), r.number("y", 0), r.number("width", 0), r.number("height", 0)};
-}
-
-void readAtlasValue(const Value& value, const std::string& where, AtlasDescription& atlas) {
-    const Fields f(value, where, {"scale", "regions"});
-    atlas.scale = f.number("scale", 1);
-    if (atlas.scale <= 0) {
-        f.fail("scale", "must be above 0");
-    }
-    atlas.regions.clear();
-    std::set<std::string, std::less<>> names;
-    for (const Value& item : f.array("regions")) {
-        const Fields r(item, within(where, fmt::format("region {}", atlas.regions.size() + 1)),
-                       {"name", "x", "y", "width", "height", "frame", "rotated"});
-        AtlasRegion region;
-        region.name = r.text("name");
-        if (!names.insert(region.name).second) {
-            r.fail(fmt::format("the name \"{}\" is used twice", region.name));
-        }
-        region.region = Rect{r.number("x", 0), r.number("y", 0), r.number("width", 0), r.number("height", 0)};
-        if (region.region.x < 0 || region.region.y < 0 || region.region.isEmpty()) {
-            r.fail("must have a place of its own and a size above 0");
-        }
-        region.frame = readRect(r, "frame");
-        region.rotated = r.flag("rotated", false);
-        atlas.regions.push_back(std::move(region));
-    }
-}
-
 std::optional<Value> parseJson(std::string_view text, std::string_view fileName, std::string* error) {
     std::string why;
     auto value = json::parse(text, &why);
@@ -412,8 +381,8 @@ std::optional<Document> readDocument(std::string_view text, std::string_view fil
         }
         for (const Value& atlas : f.array("atlases")) {
             const std::string name = atlas.textOr(std::string_view{});
-            if (name.empty() || name.find('/') != std::string::npos) {
-                f.fail("atlases", "must list atlas names: texts without a slash");
+            if (name.empty()) {
+                f.fail("atlases", "must list the atlas descriptions' file names");
             }
             document.atlases.push_back(name);
         }
@@ -457,31 +426,33 @@ std::string writeDocument(const Document& document) {
     return json::stringify(out, 1) + "\n";
 }
 
-bool readAtlas(std::string_view text, std::string_view fileName, AtlasDescription& atlas, std::string* error) {
-    const auto value = parseJson(text, fileName, error);
-    return value && reporting(fileName, error, [&] { readAtlasValue(*value, "", atlas); });
-}
-
 std::string writeAtlas(const AtlasDescription& atlas) {
-    Value regions = Value::array();
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("TextureAtlas");
+    root.append_attribute("imagePath") = atlas.imagePath.c_str();
+    const auto put = [](pugi::xml_node& node, const char* name, float value) {
+        node.append_attribute(name) = fmt::format("{}", value).c_str();
+    };
     for (const AtlasRegion& r : atlas.regions) {
-        Value region = Value::object({{"name", r.name},
-                                      {"x", tidy(r.region.x)},
-                                      {"y", tidy(r.region.y)},
-                                      {"width", tidy(r.region.width)},
-                                      {"height", tidy(r.region.height)}});
+        pugi::xml_node node = root.append_child("SubTexture");
+        node.append_attribute("name") = r.name.c_str();
+        put(node, "x", r.region.x);
+        put(node, "y", r.region.y);
+        put(node, "width", r.region.width);
+        put(node, "height", r.region.height);
         if (r.frame) {
-            region["frame"] = Value::object({{"x", tidy(r.frame->x)},
-                                             {"y", tidy(r.frame->y)},
-                                             {"width", tidy(r.frame->width)},
-                                             {"height", tidy(r.frame->height)}});
+            put(node, "frameX", r.frame->x);
+            put(node, "frameY", r.frame->y);
+            put(node, "frameWidth", r.frame->width);
+            put(node, "frameHeight", r.frame->height);
         }
         if (r.rotated) {
-            region["rotated"] = true;
+            node.append_attribute("rotated") = "true";
         }
-        regions.push(std::move(region));
     }
-    return json::stringify(Value::object({{"scale", tidy(atlas.scale)}, {"regions", std::move(regions)}}), 1) + "\n";
+    std::ostringstream out;
+    document.save(out, "  ");
+    return out.str();
 }
 
 std::optional<AnimationArchive> read(std::span<const std::uint8_t> bytes, std::string_view archiveName,
@@ -516,19 +487,26 @@ std::optional<AnimationArchive> read(std::span<const std::uint8_t> bytes, std::s
     archive.bundle = document->bundle;
     archive.animations = std::move(document->animations);
     std::set<std::string, std::less<>> pictures;
-    for (const std::string& name : document->atlases) {
-        auto png = entry(name + ".png");
-        const auto regions = png ? entry(name + ".json") : std::nullopt;
-        if (!png || !regions) {
+    for (const std::string& file : document->atlases) {
+        const auto xml = entry(file);
+        if (!xml) {
             return fail(why);
         }
-        AtlasDescription atlas;
-        atlas.name = name;
-        if (!readAtlas(textOf(*regions), name + ".json", atlas, &why)) {
-            return fail(fmt::format("{}: {}", archiveName, why));
+        AnimationAtlas atlas;
+        atlas.file = file;
+        try {
+            atlas.description = TextureAtlas::parse(textOf(*xml), file);
+        } catch (const std::runtime_error& e) {
+            return fail(fmt::format("{}: {}", archiveName, e.what()));
+        }
+        auto png = entry(atlas.description.imagePath);
+        if (atlas.description.imagePath.empty() || !png) {
+            return fail(atlas.description.imagePath.empty()
+                            ? fmt::format("{}: {}: names no picture in its imagePath", archiveName, file)
+                            : why);
         }
         atlas.png = std::move(*png);
-        for (const AtlasRegion& region : atlas.regions) {
+        for (const AtlasRegion& region : atlas.description.regions) {
             pictures.insert(region.name);
         }
         archive.atlases.push_back(std::move(atlas));
@@ -549,11 +527,11 @@ std::vector<std::uint8_t> write(const AnimationArchive& archive) {
     document.bundle = archive.bundle;
     document.animations = archive.animations;
     zip_writer::Files files;
-    for (const AtlasDescription& atlas : archive.atlases) {
-        document.atlases.push_back(atlas.name);
-        const std::string regions = writeAtlas(atlas);
-        files[atlas.name + ".json"] = {regions.begin(), regions.end()};
-        files[atlas.name + ".png"] = atlas.png;
+    for (const AnimationAtlas& atlas : archive.atlases) {
+        document.atlases.push_back(atlas.file);
+        const std::string regions = writeAtlas(atlas.description);
+        files[atlas.file] = {regions.begin(), regions.end()};
+        files[atlas.description.imagePath] = atlas.png;
     }
     const std::string description = writeDocument(document);
     files[std::string(DESCRIPTION_FILE)] = {description.begin(), description.end()};

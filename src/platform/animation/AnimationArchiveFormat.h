@@ -14,13 +14,13 @@
 /// An animation archive is a zip archive that holds, at its root:
 ///
 ///     animation.json    the description below
-///     NAME.png          the picture of every atlas NAME that the description lists
-///     NAME.json         that atlas's description
+///     NAME.xml          every atlas description that it lists, in the layout of `TextureAtlas`
+///     NAME.png          the picture that each atlas description names as its image path
 ///
 /// animation.json is a JSON object:
 ///
 ///     "format"      1
-///     "atlases"     ["NAME", ...]
+///     "atlases"     ["NAME.xml", ...]
 ///     "animation"   ANIMATION             one animation, or
 ///     "bundle"      [ANIMATION, ...]      several, each with its own id
 ///
@@ -53,15 +53,10 @@
 /// visibility, depth and filter change at the keyframe. After its last keyframe a part holds its pose; before its
 /// first it is not shown.
 ///
-/// NAME.json, an atlas, is an object:
-///
-///     "scale"       pixels per point of NAME.png (left out: 1)
-///     "regions"     [{"name": text, "x", "y", "width", "height": the region in points,
-///                     "frame": {"x", "y", "width", "height"}: the untrimmed frame relative to the region (optional),
-///                     "rotated": true when the region is stored turned a quarter (optional)}, ...]
+/// The atlases' numbers are the pictures' pixels; the player divides them by its content scale.
 namespace tovik::animation_archive {
 
-/// The description's and the atlases' file names in an archive.
+/// The description's file name in an archive.
 inline constexpr std::string_view DESCRIPTION_FILE = "animation.json";
 
 /// Reads an archive. On failure gives none and a message in `error` that begins with `archiveName` and names the
@@ -72,7 +67,7 @@ inline constexpr std::string_view DESCRIPTION_FILE = "animation.json";
 /// The archive's bytes; the same content always gives the same bytes.
 [[nodiscard]] std::vector<std::uint8_t> write(const AnimationArchive& archive);
 
-/// The description alone (animation.json, or a source text in the same format): the animations and the atlas names.
+/// The description alone (animation.json, or a source text in the same format): the animations and the atlas files.
 struct Document {
     bool bundle = false;
     std::vector<AnimationDescription> animations;
@@ -82,9 +77,7 @@ struct Document {
 [[nodiscard]] std::optional<Document> readDocument(std::string_view text, std::string_view fileName,
                                                    std::string* error);
 [[nodiscard]] std::string writeDocument(const Document& document);
-/// An atlas description (NAME.json) into `atlas`, whose png is left as it is.
-[[nodiscard]] bool readAtlas(std::string_view text, std::string_view fileName, AtlasDescription& atlas,
-                             std::string* error);
+/// An atlas description in the layout that `TextureAtlas` reads.
 [[nodiscard]] std::string writeAtlas(const AtlasDescription& atlas);
 
 } // namespace tovik::animation_archive

@@ -19,8 +19,8 @@ public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* ERROR = "error";
 
-    /// Starts decoding. `archiveName` names the archive in messages; `contentScale` multiplies the atlases' pixels
-    /// per point. Throws an illegal-operation error while a decoding runs. The results of an earlier decoding are
+    /// Starts decoding. `archiveName` names the archive in messages; `contentScale` is the atlases' pixels per
+    /// point. Throws an illegal-operation error while a decoding runs. The results of an earlier decoding are
     /// dropped (a list handed out before keeps its contents).
     void start(std::vector<std::uint8_t> bytes, std::string archiveName, float contentScale = 1);
     [[nodiscard]] bool isRunning() const { return running_; }

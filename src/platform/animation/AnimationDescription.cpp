@@ -22,6 +22,15 @@ std::uint32_t mixColor(std::uint32_t from, std::uint32_t to, float t) {
 
 } // namespace
 
+bool operator==(const AnimationAtlas& a, const AnimationAtlas& b) {
+    const auto sameRegion = [](const AtlasRegion& x, const AtlasRegion& y) {
+        return x.name == y.name && x.region == y.region && x.frame == y.frame && x.rotated == y.rotated;
+    };
+    return a.file == b.file && a.png == b.png && a.description.imagePath == b.description.imagePath &&
+           std::equal(a.description.regions.begin(), a.description.regions.end(), b.description.regions.begin(),
+                      b.description.regions.end(), sameRegion);
+}
+
 const AnimationSequence* AnimationDescription::findSequence(std::string_view name) const {
     for (const AnimationSequence& sequence : sequences) {
         if (sequence.name == name) {

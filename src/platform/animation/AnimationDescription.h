@@ -9,6 +9,7 @@
 #include "platform/animation/Easing.h"
 #include "platform/core/Value.h"
 #include "platform/display/Geometry.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace tovik {
 
@@ -89,33 +90,20 @@ struct PartState {
 /// holds that pose. None before its first keyframe: the part is not on stage yet.
 [[nodiscard]] std::optional<PartState> partStateAt(const AnimationPart& part, int frame);
 
-/// One picture of an atlas, in the atlas picture's points; `frame` is the untrimmed frame relative to the region.
-struct AtlasRegion {
-    std::string name;
-    Rect region;
-    std::optional<Rect> frame;
-    bool rotated = false;
-
-    friend bool operator==(const AtlasRegion&, const AtlasRegion&) = default;
-};
-
-/// An atlas: its picture as PNG bytes and the pictures it holds.
-struct AtlasDescription {
-    /// Names the atlas's two files in an archive: NAME.png and NAME.json.
-    std::string name;
-    /// Pixels per point of the picture.
-    float scale = 1;
-    std::vector<AtlasRegion> regions;
+/// An atlas of an archive: the name of its description file, what that says (the picture's name and its regions),
+/// and the picture as PNG bytes.
+struct AnimationAtlas {
+    std::string file;
+    AtlasDescription description;
     std::vector<std::uint8_t> png;
-
-    friend bool operator==(const AtlasDescription&, const AtlasDescription&) = default;
 };
+[[nodiscard]] bool operator==(const AnimationAtlas& a, const AnimationAtlas& b);
 
 /// The content of an animation archive: one animation, or a bundle of several, each with its id, and their atlases.
 struct AnimationArchive {
     bool bundle = false;
     std::vector<AnimationDescription> animations;
-    std::vector<AtlasDescription> atlases;
+    std::vector<AnimationAtlas> atlases;
 
     friend bool operator==(const AnimationArchive&, const AnimationArchive&) = default;
 };

@@ -89,7 +89,7 @@ TEST(AnimationArchive, PosesMoveByTheEarlierKeyframesEasing) {
 std::map<std::string, std::vector<std::uint8_t>> walkerFiles() {
     const AnimationArchive archive = walkerArchive();
     return {{"animation.json", bytesOf(readTestFile("animation/walker.json"))},
-            {"parts.json", bytesOf(readTestFile("animation/parts.json"))},
+            {"parts.xml", bytesOf(readTestFile("animation/parts.xml"))},
             {"parts.png", archive.atlases[0].png}};
 }
 
@@ -118,7 +118,7 @@ TEST(AnimationArchive, DamageGivesAMessageThatNamesTheFile) {
     auto noPicture = files;
     noPicture.erase("parts.png");
     auto badAtlas = files;
-    badAtlas["parts.json"] = bytesOf(R"({"regions": [{"name": "walker/body", "x": 0, "y": 0, "width": 0}]})");
+    badAtlas["parts.xml"] = bytesOf(R"(<TextureAtlas imagePath="parts.png"><SubTexture name="walker/body" x="0"/>)");
 
     const struct {
         const char* what;
@@ -152,7 +152,7 @@ TEST(AnimationArchive, DamageGivesAMessageThatNamesTheFile) {
         {"bad easing", withDescription(replaced(description, R"("ease": "step")", R"("ease": "wobbly")")),
          "\"ease\" names no easing: \"wobbly\""},
         {"no picture", zip_writer::write(noPicture), "walker.zip: parts.png is missing"},
-        {"empty region", zip_writer::write(badAtlas), "walker.zip: parts.json: region 1: must have a place"},
+        {"broken atlas", zip_writer::write(badAtlas), "walker.zip: atlas parts.xml: not well-formed XML"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/animation/AnimationArchiveFormat.h"
-#include "platform/animation/PngCodec.h"
+#include "platform/animation/PngEncoder.h"
 
 namespace tovik::testing {
 
@@ -48,12 +48,10 @@ inline AnimationArchive walkerArchive() {
     if (!document) {
         throw std::runtime_error(error);
     }
-    AtlasDescription atlas;
-    atlas.name = "parts";
-    if (!animation_archive::readAtlas(readTestFile("animation/parts.json"), "parts.json", atlas, &error)) {
-        throw std::runtime_error(error);
-    }
-    atlas.png = png_codec::encode(blockPicture(atlas, 32, 16));
+    AnimationAtlas atlas;
+    atlas.file = "parts.xml";
+    atlas.description = TextureAtlas::parse(readTestFile("animation/parts.xml"), "parts.xml");
+    atlas.png = encodePng(blockPicture(atlas.description, 32, 16));
     AnimationArchive archive;
     archive.bundle = document->bundle;
     archive.animations = document->animations;

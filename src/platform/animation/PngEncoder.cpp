@@ -1,12 +1,11 @@
-#include "platform/animation/PngCodec.h"
+#include "platform/animation/PngEncoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
-namespace tovik::png_codec {
+namespace tovik {
 namespace {
 
 struct SurfaceFree {
@@ -16,45 +15,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 } // namespace
 
-std::optional<PixelImage> decode(std::span<const std::uint8_t> png, std::string* error) {
-    const auto fail = [&](std::string message) -> std::optional<PixelImage> {
-        if (error != nullptr) {
-            *error = std::move(message);
-        }
-        return std::nullopt;
-    };
-    SDL_RWops* in = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    if (in == nullptr) {
-        return fail(SDL_GetError());
-    }
-    if (IMG_isPNG(in) == 0) {
-        SDL_RWclose(in);
-        return fail("not a PNG picture");
-    }
-    const Surface loaded(IMG_LoadPNG_RW(in));
-    SDL_RWclose(in);
-    if (!loaded) {
-        return fail(std::string("damaged PNG picture: ") + IMG_GetError());
-    }
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        return fail(SDL_GetError());
-    }
-    PixelImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-    const auto row = static_cast<std::size_t>(image.width) * 4;
-    SDL_LockSurface(rgba.get());
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * row,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
-    }
-    SDL_UnlockSurface(rgba.get());
-    return image;
-}
-
-std::vector<std::uint8_t> encode(const PixelImage& image) {
+std::vector<std::uint8_t> encodePng(const PixelImage& image) {
     if (image.isEmpty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
         throw std::invalid_argument("png: no pixels to encode");
     }
@@ -96,4 +57,4 @@ std::vector<std::uint8_t> encode(const PixelImage& image) {
     return bytes;
 }
 
-} // namespace tovik::png_codec
+} // namespace tovik
