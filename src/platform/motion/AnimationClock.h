@@ -28,7 +28,7 @@ class AnimationClock : public Object, public Animatable {
 public:
     AnimationClock() = default;
 
-    /// The clock that the display advances once per frame while the game runs; it stands still while the game is
+    /// The clock of the whole game: the main loop advances it once per frame while the game runs, and not while it is
     /// paused.
     [[nodiscard]] static AnimationClock& shared();
 
@@ -39,7 +39,7 @@ public:
     void remove(const Animatable* member);
     [[nodiscard]] bool contains(const Animatable* member) const;
     /// The members on the clock now.
-    [[nodiscard]] std::size_t size() const { return index_.size(); }
+    [[nodiscard]] std::size_t size() const;
 
     /// Advances every member by `seconds`; a negative or not-a-number time does nothing.
     void advanceTime(double seconds) override;
