@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/AnimationArchiveFormat.h"
 #include "platform/animation/PngEncoder.h"
 
@@ -57,6 +58,16 @@ inline AnimationArchive walkerArchive() {
     archive.animations = document->animations;
     archive.atlases.push_back(std::move(atlas));
     return archive;
+}
+
+/// The walker, decoded; its textures are uploaded when first drawn.
+inline std::shared_ptr<const Animation> walkerAnimation() {
+    std::string error;
+    auto animations = Animation::fromArchive(walkerArchive(), "walker.zip", 1, &error);
+    if (!animations) {
+        throw std::runtime_error(error);
+    }
+    return animations->front();
 }
 
 } // namespace tovik::testing
