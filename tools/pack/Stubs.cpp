@@ -1,5 +1,0 @@
-#include "Pipelines.h"
-namespace tovik::pack {
-void planCopies(const fs::path&, Plan&) {}
-void planLayouts(const fs::path&, Plan&) {}
-} // namespace tovik::pack
