@@ -71,10 +71,6 @@ std::string_view visibleTail(std::string_view output, std::size_t count) {
     return output.substr(begin);
 }
 
-std::string notRecognized(std::string_view name) {
-    return "'" + std::string(name) + "' is not recognized as command. Type 'help' for more information.";
-}
-
 std::string messageOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(std::move(error));
@@ -85,30 +81,7 @@ std::string messageOf(std::exception_ptr error) {
     }
 }
 
-std::vector<std::string_view> wordsOf(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t begin = text.find_first_not_of(' ', at);
-        if (begin == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(text.find(' ', begin), text.size());
-        words.push_back(text.substr(begin, end - begin));
-        at = end;
-    }
-    return words;
-}
-
 } // namespace
-
-std::string Console::Command::usage() const {
-    std::string line = name;
-    for (const std::string& parameter : parameters) {
-        line += " [" + parameter + "]";
-    }
-    return line;
-}
 
 Console::Console(LocalStores* stores) : history_(stores) {
     addCommand("help", [this](const std::string& query) { help(query); }, "Print help information", {"command-name"});
@@ -161,17 +134,11 @@ void Console::dispose() {
 
 void Console::addCommand(std::string name, Handler handler, std::string description,
                          std::vector<std::string> parameters) {
-    if (commands_.contains(name)) {
-        return;
-    }
-    Command command{name, std::move(handler), std::move(description), std::move(parameters)};
-    commands_.emplace(std::move(name), std::move(command));
+    commands_.add({std::move(name), std::move(handler), std::move(description), std::move(parameters)});
 }
 
 void Console::removeCommand(std::string_view name) {
-    if (auto it = commands_.find(name); it != commands_.end()) {
-        commands_.erase(it);
-    }
+    commands_.remove(name);
 }
 
 void Console::submit() {
@@ -207,12 +174,12 @@ void Console::process(const std::string& query) {
 
 void Console::runCommand(const std::string& query) {
     const std::string_view name = std::string_view(query).substr(0, query.find(' '));
-    const auto it = commands_.find(name);
-    if (it == commands_.end()) {
-        println(notRecognized(name));
+    const ConsoleCommands::Command* found = commands_.find(name);
+    if (found == nullptr) {
+        println(ConsoleCommands::notRecognized(name));
         return;
     }
-    const Command command = it->second; // the handler may remove its own command
+    const ConsoleCommands::Command command = *found; // the handler may remove its own command
     if (!command.handler) {
         return;
     }
@@ -225,20 +192,8 @@ void Console::runCommand(const std::string& query) {
 }
 
 void Console::help(const std::string& query) {
-    const std::vector<std::string_view> words = wordsOf(query);
-    if (words.size() > 1) {
-        const auto it = commands_.find(words[1]);
-        if (it == commands_.end()) {
-            println(notRecognized(words[1]));
-            return;
-        }
-        println("Usage: " + it->second.usage());
-        println(it->second.description);
-        return;
-    }
-    println("For more information on specific command type 'help [command-name]'");
-    for (const auto& [name, command] : commands_) {
-        println("\t" + name + " - " + command.description);
+    for (const std::string& line : commands_.helpFor(query)) {
+        println(line);
     }
 }
 
@@ -248,31 +203,18 @@ void Console::complete(bool backwards) {
         return;
     }
     const std::string prefix = input_->hasSelection() ? text.substr(0, input_->selectionBegin()) : text;
-    std::vector<std::string> candidates; // the map keeps them in order of character codes
-    for (const auto& [name, command] : commands_) {
-        if (name.starts_with(prefix)) {
-            candidates.push_back(name);
-        }
-    }
-    if (candidates.empty()) {
+    const std::optional<ConsoleCommands::Completion> next = commands_.complete(text, prefix, backwards);
+    if (!next) {
         return;
     }
-    if (candidates.size() == 1) {
-        input_->setText(candidates.front());
-        return;
-    }
-    const int n = static_cast<int>(candidates.size());
-    const auto found = std::find(candidates.begin(), candidates.end(), text);
-    const int i = found == candidates.end() ? -1 : static_cast<int>(found - candidates.begin());
-    if (i == -1) {
+    if (!next->variants.empty()) {
         println("Variants:");
-        for (const std::string& candidate : candidates) {
-            println("\t" + candidate);
+        for (const std::string& variant : next->variants) {
+            println("\t" + variant);
         }
     }
-    const std::string& chosen = candidates[static_cast<std::size_t>((n + i + (backwards ? -1 : 1)) % n)];
-    input_->setText(chosen);
-    input_->setSelection(prefix.size(), chosen.size());
+    input_->setText(next->text);
+    input_->setSelection(next->selectFrom, next->text.size());
 }
 
 void Console::browseHistory(int step) {

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/console/ConsoleCommands.h"
 #include "model/console/ConsoleHistory.h"
 #include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
@@ -29,23 +29,11 @@ class TextSprite;
 /// while its input line has the focus go no further.
 class Console : public Sprite {
 public:
-    /// A command's handler gets the whole query, command name included.
-    using Handler = std::function<void(const std::string& query)>;
+    using Handler = ConsoleCommands::Handler;
     /// A prompt's handler gets the answer; it returns undefined, null or true to end the prompt, anything else to ask
     /// again.
     using PromptHandler = std::function<Value(const std::string& answer)>;
     using ConfirmHandler = std::function<void(bool yes)>;
-
-    struct Command {
-        std::string name;
-        Handler handler;
-        std::string description;
-        /// Shown in the usage line, each in square brackets.
-        std::vector<std::string> parameters;
-
-        /// The name and its parameters: "help [command-name]".
-        [[nodiscard]] std::string usage() const;
-    };
 
     static constexpr const char* FONT = "Consolas";
     static constexpr float FONT_SIZE = 12;
@@ -59,7 +47,7 @@ public:
     void addCommand(std::string name, Handler handler, std::string description = {},
                     std::vector<std::string> parameters = {});
     void removeCommand(std::string_view name);
-    [[nodiscard]] const std::map<std::string, Command, std::less<>>& commands() const { return commands_; }
+    [[nodiscard]] const ConsoleCommands& commands() const { return commands_; }
 
     /// Appends to the output, scrolled to its last line.
     void print(std::string_view text = {});
@@ -112,7 +100,7 @@ private:
     void layout();
 
     ConsoleHistory history_;
-    std::map<std::string, Command, std::less<>> commands_;
+    ConsoleCommands commands_;
     int historyIndex_ = -1;
     PromptHandler prompt_;
     /// Counts prompts, so that answering one does not end another that its handler started.
