@@ -18,6 +18,8 @@ namespace tovik::animation_archive {
 namespace {
 
 constexpr int formatVersion = 1;
+/// The "ease" of a keyframe whose pose holds until the next one.
+constexpr std::string_view holdName = "step";
 // Far more than any animation has; keeps a damaged number from asking for a huge timeline.
 constexpr int maxFrame = 100000;
 
@@ -150,11 +152,13 @@ Keyframe readKeyframe(const Value& value, const std::string& where, const Keyfra
     pose.color = colorOf(f, "color", was.color);
     if (f.has("ease")) {
         const Value& ease = f.raw("ease");
-        const auto easing = easingNamed(ease.textOr(std::string_view{}));
-        if (!easing) {
+        const std::string name = ease.textOr(std::string_view{});
+        const auto easing = easeNamed(name);
+        if (!easing && name != holdName) {
             f.fail("ease", fmt::format("names no easing: {}", json::stringify(ease)));
         }
-        key.easing = *easing;
+        key.hold = !easing;
+        key.easing = easing.value_or(Ease::Linear);
     }
     if (f.has("filter")) {
         const Value& filter = f.raw("filter");
@@ -297,8 +301,8 @@ Value keyframeValue(const Keyframe& key, const Keyframe& previous) {
     if (p.color != was.color) {
         out["color"] = fmt::format("#{:06X}", p.color & 0xFFFFFF);
     }
-    if (key.easing != previous.easing) {
-        out["ease"] = std::string(easingName(key.easing));
+    if (key.easing != previous.easing || key.hold != previous.hold) {
+        out["ease"] = std::string(key.hold ? holdName : easeName(key.easing));
     }
     if (!(key.filter == previous.filter)) {
         out["filter"] = key.filter.isUndefined() ? Value(nullptr) : key.filter;
