@@ -68,6 +68,7 @@ TEST(ParticleConfig, ReadsTheDesignerLayout) {
     EXPECT_EQ(radial.startSizeVariance, 0);         // left out: the default
     EXPECT_EQ(radial.startColorVariance, (ParticleColor{0, 0, 0, 0}));
 
+    EXPECT_EQ(ParticleColor::fromRgb(0xFF8000, 0.5f), (ParticleColor{1, 128 / 255.0f, 0, 0.5f}));
     EXPECT_EQ(blendModeOf(1, 1), BlendMode::Add);
     EXPECT_EQ(blendModeOf(0x306, 0x303), BlendMode::Multiply);
     EXPECT_EQ(blendModeOf(1, 0x301), BlendMode::Screen);
