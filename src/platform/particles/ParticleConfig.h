@@ -89,7 +89,7 @@ struct ParticleConfig {
     friend bool operator==(const ParticleConfig&, const ParticleConfig&) = default;
 };
 
-/// Reads a particle configuration in the XML layout that particle-designer tools export:
+/// Reads a particle configuration, an XML file of this layout:
 ///
 ///     <particleEmitterConfig>
 ///       <emitterType value="0"/>                  0 gravity, 1 radial
