@@ -8,7 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/render/PngWriter.h"
+#include "platform/render/PictureFile.h"
 #include "support/GlContext.h"
 
 namespace tovik {
