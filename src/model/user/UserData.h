@@ -27,6 +27,16 @@ class UserSettings;
 /// Every change to a user's state is a `readExternal` with just the keys to change, and every read ends with a
 /// bubbling "change" on the user. Money set on its record, a level's pass and loss, the community and sale-pack
 /// setters, new obstacle kinds and the marking of friends change the state without it.
+///
+/// The user-state object, one flat JSON object:
+/// - read and written: "cash", "coin", "lives" (at most 5 when read), "lastLifeTimer", "hasOpenedLevel",
+///   "lastShowInviteWindowTimer", "_isCommunityLiked", "windowsConfig", "hasStarterPack", "familiarObstacles",
+///   "familiarLocations", "lastPurchasedSalePack" (the leading integer of its text), and the parts' "levels",
+///   "boosters", "promo_items" and "settings";
+/// - read only: "lastLoginTime", "dateCreated", "nonGiftedFriends", the mail box's "gifts", "cross_promo_config"
+///   and the profile's keys ("id", "gender", "firstName", "lastName", "name", "icon", "friends", "appFriends",
+///   "nonAppFriends", "installed", "payment_mobile_pricepoints", "link", "currency");
+/// - written only, for information: the device report's keys and "CLIENT_VERSION".
 class UserData final : public DataValueObjectContainer, public IWorldDataAsset {
 public:
     using Ids = std::optional<std::vector<std::string>>;
