@@ -1,0 +1,445 @@
+#include "platform/device/Host.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/ranges.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceEvents.h"
+#include "platform/device/DevicePaths.h"
+#include "platform/device/FrameLoop.h"
+#include "platform/device/HostedGame.h"
+#include "platform/device/Languages.h"
+#include "platform/device/UncaughtLog.h"
+#include "platform/device/Window.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
+
+namespace tovik {
+namespace {
+
+/// How often the system's network links are looked at.
+constexpr std::int64_t kNetworkProbeMs = 5000;
+/// The longest sleep while inactive: the services still run this often.
+constexpr std::int64_t kInactiveWakeMs = 100;
+
+/// One copy of the game to a storage folder: a second would overwrite the first one's saves.
+class StorageLock {
+public:
+    explicit StorageLock(const std::filesystem::path& folder) {
+        const std::string file = (folder / ".lock").string();
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            throw StartupError("cannot lock the storage folder " + folder.string() + ": " + std::strerror(errno));
+        }
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            throw StartupError("another copy of the game is running on the storage folder " + folder.string());
+        }
+    }
+    ~StorageLock() { ::close(fd_); }
+    StorageLock(const StorageLock&) = delete;
+    StorageLock& operator=(const StorageLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+std::filesystem::path prepareStorage(const DeviceOptions& options) {
+    const std::filesystem::path folder = options.storage.empty() ? defaultStorageDirectory() : options.storage;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+        throw StartupError("cannot make the storage folder " + folder.string() + ": " +
+                           (error ? error.message() : "it is not a folder"));
+    }
+    return folder;
+}
+
+/// Opens the sound device, or the silent one when there is none: no sound device is no error.
+bool openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && SDL_GetNumAudioDevices(0) != 0) {
+        return true;
+    }
+    log::debug("No sound device ({}): the game plays silently", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+/// Gives the frame broadcast what only a dispatcher may set.
+struct BroadcastAccess : EventDispatcher {
+    using EventDispatcher::setPhase;
+    using EventDispatcher::setTarget;
+};
+
+void collectReceivers(DisplayObject& object, std::string_view type, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (object.hasEventListener(type)) {
+        out.push_back(std::static_pointer_cast<DisplayObject>(object.shared_from_this()));
+    }
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            collectReceivers(*child, type, out);
+        }
+    }
+}
+
+/// "enterFrame" to every object on the stage that listens, each before its descendants, each under its own guard: an
+/// object whose listener throws misses the rest of its own listeners for that frame, and no one else's.
+void broadcastFrame(Stage& stage, double seconds) {
+    Event event(display_events::ENTER_FRAME, false, false, Value(seconds));
+    std::vector<std::shared_ptr<DisplayObject>> receivers;
+    collectReceivers(stage, event.type(), receivers);
+    for (const auto& receiver : receivers) {
+        BroadcastAccess::setTarget(event, receiver.get());
+        BroadcastAccess::setPhase(event, EventPhase::AtTarget);
+        uncaught::guard(display_events::ENTER_FRAME, [&] { receiver->deliver(event); });
+    }
+}
+
+void clearRedrawMarks(DisplayObject& object) {
+    object.clearRequiresRedraw();
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            clearRedrawMarks(*child);
+        }
+    }
+}
+
+} // namespace
+
+/// What stays for the whole run, made before and let go of after everything else.
+struct Host::Parts {
+    UncaughtLog uncaught;
+    std::unique_ptr<StorageLock> lock;
+    std::unique_ptr<FrameLoop> loop;
+    bool audio = false;
+
+    ~Parts() {
+        if (audio) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        SDL_Quit();
+    }
+};
+
+/// Puts the stage on the screen.
+class Host::Drawer {
+public:
+    void setViewport(PixelSize drawable) { drawable_ = drawable; }
+
+    /// Returns the draw calls made.
+    std::size_t draw(Stage& stage, const StageGeometry& geometry) {
+        glViewport(0, 0, drawable_.width, drawable_.height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Rect& v = geometry.viewport;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(v.x), static_cast<GLint>(v.y), static_cast<GLsizei>(v.width),
+                  static_cast<GLsizei>(v.height));
+        const unsigned c = stage.color();
+        glClearColor(static_cast<float>((c >> 16) & 0xFF) / 255, static_cast<float>((c >> 8) & 0xFF) / 255,
+                     static_cast<float>(c & 0xFF) / 255, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        clearRedrawMarks(stage);
+        return 0;
+    }
+
+    [[nodiscard]] PixelImage readPixels() const {
+        PixelImage image;
+        image.width = drawable_.width;
+        image.height = drawable_.height;
+        image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+        // The graphics card counts rows from the bottom.
+        const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+        std::vector<std::uint8_t> swap(row);
+        for (int y = 0; y < image.height / 2; ++y) {
+            std::uint8_t* top = image.rgba.data() + static_cast<std::size_t>(y) * row;
+            std::uint8_t* bottom = image.rgba.data() + static_cast<std::size_t>(image.height - 1 - y) * row;
+            std::memcpy(swap.data(), top, row);
+            std::memcpy(top, bottom, row);
+            std::memcpy(bottom, swap.data(), row);
+        }
+        return image;
+    }
+
+private:
+    PixelSize drawable_;
+};
+
+Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(setup)), game_(std::move(game)) {
+    log::setVerbose(setup_.options.verbose);
+    if (!setup_.clock) {
+        setup_.clock = std::make_shared<SystemClock>();
+    }
+    Clock::install(setup_.clock);
+    Random::shared().reseed(setup_.seed);
+    parts_ = std::make_unique<Parts>();
+    parts_->uncaught.setListener([this](const std::string& message, const std::string&) {
+        if (game_) {
+            game_->uncaughtError(message);
+        }
+    });
+
+    Device::Facts facts;
+    facts.options = setup_.options;
+    facts.storageDirectory = prepareStorage(setup_.options);
+    parts_->lock = std::make_unique<StorageLock>(facts.storageDirectory);
+    facts.applicationDirectory =
+        setup_.options.content.empty() ? findApplicationDirectory(executablePath()) : setup_.options.content;
+    facts.languages = preferredLanguages(setup_.options.lang);
+    if (!setup_.options.settings.empty()) {
+        facts.settings = Settings::read(setup_.options.settings);
+    }
+    facts.network = setup_.network.value_or(probeNetworkType());
+    nextNetworkProbeMs_ = setup_.clock->runMs() + kNetworkProbeMs;
+
+    window_ = std::make_unique<Window>(Window::Setup{setup_.title, setup_.options.size, setup_.options.fullscreen});
+    drawer_ = std::make_unique<Drawer>();
+    parts_->audio = openAudio();
+    device_ = make<Device>(std::move(facts), window_.get());
+    log::debug("Device: {}, languages [{}], content {}, storage {}, network {}, {} dpi",
+               device_->isTablet() ? "tablet" : "phone", fmt::join(device_->preferredLanguages(), ", "),
+               device_->applicationDirectory().string(), device_->storageDirectory().string(),
+               networkTypeName(device_->networkType()), device_->screenDpi());
+
+    const float width = game_ ? game_->stageWidth() : 1024;
+    geometry_ = StageGeometry::fit(width, window_->drawableSize(), window_->size());
+    drawer_->setViewport(window_->drawableSize());
+    stage_ = make<Stage>(geometry_.stageWidth, geometry_.stageHeight);
+    parts_->loop = std::make_unique<FrameLoop>(*setup_.clock);
+    if (game_) {
+        uncaught::guard("start", [&] { game_->start(*this); });
+    }
+    parts_->loop->restart();
+}
+
+Host::~Host() {
+    if (game_) {
+        uncaught::guard("stop", [&] { game_->stop(); });
+    }
+    if (stage_) {
+        stage_->dispose();
+    }
+    game_.reset();
+    stage_.reset();
+    if (device_) {
+        device_->dispose();
+    }
+    device_.reset();
+    drawer_.reset();
+    window_.reset();
+}
+
+const std::vector<std::string>& Host::errors() const {
+    return parts_->uncaught.messages();
+}
+
+void Host::setInputHandler(std::function<void(const InputEvent&)> handler) {
+    inputHandler_ = std::move(handler);
+}
+
+void Host::run() {
+    while (tick()) {
+        if (!device_->isActive()) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(kInactiveWakeMs));
+            continue;
+        }
+        const std::int64_t wait = parts_->loop->msUntilNextStep();
+        if (wait > 0 && !forceDrawing_) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+        }
+    }
+}
+
+bool Host::tick() {
+    pumpEvents();
+    if (!running_) {
+        return false;
+    }
+    if (!device_->isActive()) {
+        pollServices();
+        if (forceDrawing_ && !minimised_) {
+            // The window was uncovered: the same picture again, as nothing has moved.
+            draw();
+            present();
+        }
+        return running_;
+    }
+    const int ran = parts_->loop->runDue([this] { step(); });
+    if ((ran > 0 || forceDrawing_) && needsDrawing()) {
+        draw();
+        present();
+    }
+    return running_;
+}
+
+void Host::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+            if (device_->requestExit()) {
+                running_ = false;
+            } else {
+                log::debug("The exit was refused");
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                setFocus(true, minimised_);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                setFocus(false, minimised_);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                setFocus(focused_, true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                setFocus(focused_, false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                updateGeometry();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                forceDrawing_ = true;
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // A touch screen's touches arrive as these too, which is all a single pointer needs.
+            PointerInput p;
+            p.phase = e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up;
+            p.position = geometry_.windowToStage({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            p.button = e.button.button;
+            input_.emplace_back(p);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            PointerInput p;
+            p.position = geometry_.windowToStage({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            input_.emplace_back(p);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            WheelInput w;
+            w.position = geometry_.windowToStage({static_cast<float>(x), static_cast<float>(y)});
+            w.delta = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F);
+            input_.emplace_back(w);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            KeyInput k;
+            k.down = e.type == SDL_KEYDOWN;
+            k.name = SDL_GetKeyName(e.key.keysym.sym);
+            k.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+            k.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            k.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            k.repeat = e.key.repeat != 0;
+            input_.emplace_back(k);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            input_.emplace_back(TextInput{e.text.text});
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Host::setFocus(bool focused, bool minimised) {
+    focused_ = focused;
+    minimised_ = minimised;
+    const bool active = focused_ && !minimised_;
+    if (active == device_->isActive()) {
+        return;
+    }
+    if (active) {
+        // The time of the pause is not caught up.
+        parts_->loop->restart();
+        forceDrawing_ = true;
+    } else {
+        // What was pressed before the pause is not delivered after it.
+        input_.clear();
+    }
+    device_->setActive(active);
+}
+
+void Host::updateGeometry() {
+    const PixelSize drawable = window_->drawableSize();
+    geometry_ = StageGeometry::fit(geometry_.stageWidth, drawable, window_->size());
+    drawer_->setViewport(drawable);
+    forceDrawing_ = true;
+    uncaught::guard(display_events::RESIZE, [&] { stage_->setStageSize(geometry_.stageWidth, geometry_.stageHeight); });
+}
+
+void Host::step() {
+    ++frame_;
+    uncaught::guard("input", [this] { deliverInput(); });
+    pollServices();
+    if (game_) {
+        uncaught::guard("step", [this] { game_->step(); });
+    }
+    broadcastFrame(*stage_, FrameLoop::kStepSeconds);
+}
+
+void Host::deliverInput() {
+    std::vector<InputEvent> queued;
+    queued.swap(input_);
+    for (const InputEvent& event : queued) {
+        if (inputHandler_) {
+            uncaught::guard("input", [&] { inputHandler_(event); });
+        }
+    }
+}
+
+void Host::pollServices() {
+    if (!setup_.network && setup_.clock->runMs() >= nextNetworkProbeMs_) {
+        nextNetworkProbeMs_ = setup_.clock->runMs() + kNetworkProbeMs;
+        device_->setNetworkType(probeNetworkType());
+    }
+}
+
+bool Host::needsDrawing() const {
+    return forceDrawing_ || stage_->requiresRedraw();
+}
+
+void Host::draw() {
+    uncaught::guard("draw", [this] { drawCalls_ = drawer_->draw(*stage_, geometry_); });
+    ++drawings_;
+    forceDrawing_ = false;
+}
+
+void Host::present() {
+    window_->swap();
+}
+
+PixelImage Host::readScreen() const {
+    return drawer_->readPixels();
+}
+
+} // namespace tovik
