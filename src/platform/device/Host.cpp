@@ -329,23 +329,22 @@ void Host::pumpEvents() {
             // A touch screen's touches arrive as these too, which is all a single pointer needs.
             PointerInput p;
             p.phase = e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up;
-            p.position = geometry_.windowToStage({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            pointer_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            p.position = geometry_.windowToStage(pointer_);
             p.button = e.button.button;
             input_.emplace_back(p);
             break;
         }
         case SDL_MOUSEMOTION: {
             PointerInput p;
-            p.position = geometry_.windowToStage({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            pointer_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            p.position = geometry_.windowToStage(pointer_);
             input_.emplace_back(p);
             break;
         }
         case SDL_MOUSEWHEEL: {
-            int x = 0;
-            int y = 0;
-            SDL_GetMouseState(&x, &y);
             WheelInput w;
-            w.position = geometry_.windowToStage({static_cast<float>(x), static_cast<float>(y)});
+            w.position = geometry_.windowToStage(pointer_);
             w.delta = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F);
             input_.emplace_back(w);
             break;
@@ -405,6 +404,24 @@ void Host::step() {
         uncaught::guard("step", [this] { game_->step(); });
     }
     broadcastFrame(*stage_, FrameLoop::kStepSeconds);
+}
+
+void Host::runFrame() {
+    pumpEvents();
+    if (!running_) {
+        return;
+    }
+    if (device_->isActive()) {
+        step();
+    } else {
+        pollServices();
+    }
+}
+
+void Host::resizeWindow(PixelSize size) {
+    window_->resize(size);
+    // Not every video driver reports its own resize.
+    updateGeometry();
 }
 
 void Host::deliverInput() {

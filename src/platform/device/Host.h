@@ -56,6 +56,10 @@ public:
     void pumpEvents();
     /// One step of the game, whatever the clock says.
     void step();
+    /// One frame as a script runs it: the window's events, then a step, or only the services while inactive.
+    void runFrame();
+    /// Gives the window another size in window units; the stage follows at once.
+    void resizeWindow(PixelSize size);
     /// Draws the stage now, needed or not, without showing it; `present` shows what was drawn.
     void draw();
     void present();
@@ -99,6 +103,8 @@ private:
     std::unique_ptr<HostedGame> game_;
     StageGeometry geometry_;
     std::vector<InputEvent> input_;
+    /// Where the pointer was last seen, in window units: the wheel turns there.
+    Point pointer_;
     std::function<void(const InputEvent&)> inputHandler_;
     std::int64_t frame_ = 0;
     std::int64_t drawings_ = 0;
