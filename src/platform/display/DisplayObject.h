@@ -14,7 +14,7 @@ class Filter;
 class Painter;
 class Stage;
 
-/// How a drawn object's colours combine with what lies below it.
+/// How a drawn object's colours combine with what lies below it. `None` takes the parent's mode.
 enum class BlendMode : unsigned char { Normal, Add, Multiply, Screen, Erase, None };
 
 /// Anything that can stand in the display list: a transform relative to its parent (position, pivot, scale, skew and
@@ -120,7 +120,8 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool requiresRedraw_ = true;
-    BlendMode blendMode_ = BlendMode::Normal;
+    // As the parent, so that a container's mode reaches the children drawn inside it.
+    BlendMode blendMode_ = BlendMode::None;
     std::string name_;
     std::shared_ptr<Filter> filter_;
 };

@@ -9,7 +9,8 @@
 namespace tovik {
 
 /// A quad that shows a texture, tinted by its colour. A trimmed atlas frame is drawn where it stood before trimming.
-/// With a tile size set on a repeating texture, the picture repeats across the quad instead of stretching.
+/// With a tile size set, the picture repeats across the quad instead of stretching: a repeating whole texture in one
+/// quad, any other texture (an atlas frame) as a grid of quads.
 class Image : public Quad {
 public:
     explicit Image(std::shared_ptr<Texture> texture);
@@ -20,6 +21,7 @@ public:
     [[nodiscard]] TextureSmoothing smoothing() const { return smoothing_; }
     void setSmoothing(TextureSmoothing smoothing);
     /// The size of one repetition of the texture in the quad's points; none stretches it over the whole quad.
+    [[nodiscard]] const std::optional<Point>& tileSize() const { return tile_; }
     void setTileSize(std::optional<Point> tile);
     /// Back to the texture's own size.
     void readjustSize();
@@ -28,6 +30,11 @@ public:
     void render(Painter& painter) override;
 
 private:
+    /// Draws the part of the untrimmed picture (in the texture's points) onto a rectangle of the quad.
+    void drawPart(Painter& painter, const Rect& part, const Rect& destination) const;
+    /// The corner colours blended at a point of the quad.
+    [[nodiscard]] std::uint32_t colorAt(float x, float y) const;
+
     std::shared_ptr<Texture> texture_;
     TextureSmoothing smoothing_ = TextureSmoothing::Bilinear;
     std::optional<Point> tile_;

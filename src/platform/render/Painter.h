@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,9 +25,11 @@ struct Vertex {
 };
 
 /// Draws the display list. It keeps a stack of states (the transform into stage space, the opacity, the blend mode and
-/// the clip rectangle in stage space) and batches what is drawn into as few draw calls as the states allow.
+/// the clip rectangle in stage space) and batches what is drawn into as few draw calls as the states allow: a batch
+/// ends only when the root texture, the smoothing, the blend mode or the clip changes, or at a filter.
 ///
-/// The display list uses the state operations below; the drawing operations belong to the renderer.
+/// The display list uses the state operations; the renderer frames the drawing with `beginFrame` and `endFrame`. The
+/// drawing needs the current graphics context; the painter makes its graphics objects when it first needs them.
 class Painter {
 public:
     struct State {
@@ -54,15 +57,16 @@ public:
     void clip(const Rect& local);
     /// Nothing drawn now could be seen.
     [[nodiscard]] bool clippedAway() const;
-    /// Draws the object, with the current state, through a filter.
+    /// Draws the object, with the current state, through a filter: the object's subtree goes into an offscreen
+    /// texture, which is then drawn through the filter's shader.
     void drawFiltered(DisplayObject& object, Filter& filter);
 
     /// Draws a quad in the current space, corners in the order top left, top right, bottom left, bottom right. No
-    /// texture means a plain colour. Consecutive quads share one draw call while the root texture, smoothing, blend
-    /// mode and clip stay the same.
+    /// texture means a plain colour.
     void drawQuad(const Texture* texture, const Vertex (&corners)[4],
                   TextureSmoothing smoothing = TextureSmoothing::Bilinear);
-    /// Draws indexed triangles in the current space (sliced images, meshes, particles).
+    /// Draws indexed triangles in the current space (sliced images, meshes, particles). Throws `std::out_of_range`
+    /// for an index beyond the vertices.
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                        TextureSmoothing smoothing = TextureSmoothing::Bilinear);
     /// Sends what is batched to the graphics card.
@@ -71,8 +75,25 @@ public:
     [[nodiscard]] std::size_t drawCalls() const;
     void resetDrawCalls();
 
+    /// Starts drawing into the framebuffer bound now, of the given size in pixels; `stageToPixels` maps stage units
+    /// to its pixels, y downwards. Resets the state stack.
+    void beginFrame(int viewportWidth, int viewportHeight, const Matrix& stageToPixels);
+    /// Flushes the last batch.
+    void endFrame();
+    /// The batch buffer's room, in vertices; it grows only when one frame batches more than ever before.
+    [[nodiscard]] std::size_t batchCapacity() const;
+    /// The bytes that the offscreen textures of filters take on the graphics card.
+    [[nodiscard]] std::size_t targetBytes() const;
+    /// The context is gone: forget every graphics object without deleting it; they are made again when next needed.
+    void contextLost();
+
 private:
+    struct Gpu;
+    void append(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                TextureSmoothing smoothing);
+
     std::vector<State> states_;
+    std::unique_ptr<Gpu> gpu_;
 };
 
 } // namespace tovik

@@ -1,0 +1,7 @@
+#include "platform/render/Filter.h"
+
+namespace tovik {
+
+Filter::~Filter() = default;
+
+} // namespace tovik

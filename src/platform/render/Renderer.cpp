@@ -1,0 +1,142 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Stage.h"
+#include "platform/render/Gl.h"
+#include "platform/render/TextureRoot.h"
+
+namespace tovik {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::setViewport(int width, int height) {
+    viewportWidth_ = std::max(1, width);
+    viewportHeight_ = std::max(1, height);
+}
+
+Matrix Renderer::stageToPixels(const Stage& stage) const {
+    const Rect area = stageArea(stage);
+    const float sx = stage.stageWidth() > 0 ? area.width / stage.stageWidth() : 1;
+    const float sy = stage.stageHeight() > 0 ? area.height / stage.stageHeight() : 1;
+    return {sx, 0, 0, sy, area.x, area.y};
+}
+
+Rect Renderer::stageArea(const Stage& stage) const {
+    const auto vw = static_cast<float>(viewportWidth_), vh = static_cast<float>(viewportHeight_);
+    if (!(stage.stageWidth() > 0 && stage.stageHeight() > 0)) {
+        return {0, 0, vw, vh};
+    }
+    const float scale = std::min(vw / stage.stageWidth(), vh / stage.stageHeight());
+    const float w = stage.stageWidth() * scale, h = stage.stageHeight() * scale;
+    // Whole pixels, so that a stage that fills the viewport in one direction meets its edges exactly.
+    const float x = std::floor((vw - w) / 2 + 0.5f), y = std::floor((vh - h) / 2 + 0.5f);
+    return {x, y, w, h};
+}
+
+Point Renderer::viewportToStage(const Stage& stage, Point pixels) const {
+    return stageToPixels(stage).inverted().apply(pixels);
+}
+
+void Renderer::render(Stage& stage) {
+    const Matrix toPixels = stageToPixels(stage);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewportWidth_, viewportHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    const unsigned color = stage.color();
+    glClearColor(static_cast<float>((color >> 16) & 0xFF) / 255, static_cast<float>((color >> 8) & 0xFF) / 255,
+                 static_cast<float>(color & 0xFF) / 255, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    painter_.resetDrawCalls();
+    painter_.beginFrame(viewportWidth_, viewportHeight_, toPixels);
+    if (overlay_.empty() || !overlayHidesStage_) {
+        stage.render(painter_);
+    }
+    stage.clearRequiresRedraw();
+    drawOverlay(toPixels);
+    painter_.endFrame();
+    drawCalls_ = painter_.drawCalls();
+}
+
+void Renderer::drawOverlay(const Matrix& toPixels) {
+    if (overlay_.empty()) {
+        return;
+    }
+    painter_.pushState();
+    // Pictures are placed in viewport pixels.
+    painter_.transform(toPixels.inverted());
+    const auto vw = static_cast<float>(viewportWidth_), vh = static_cast<float>(viewportHeight_);
+    for (const OverlayPicture& item : overlay_) {
+        const Texture& t = *item.picture;
+        // At its own pixel size: points times the texture's scale.
+        const float pw = t.width() * t.scale(), ph = t.height() * t.scale();
+        if (pw <= 0 || ph <= 0) {
+            continue;
+        }
+        float scale = 1;
+        if (item.fit == OverlayFit::Cover) {
+            scale = std::max(vw / pw, vh / ph);
+        } else if (item.fit == OverlayFit::Contain) {
+            scale = std::min(vw / pw, vh / ph);
+        }
+        const float w = pw * scale, h = ph * scale;
+        const float x = (vw - w) / 2, y = (vh - h) / 2;
+        // The region's place inside an untrimmed frame.
+        const float fx = t.frame() ? -t.frame()->x / t.width() * w : 0,
+                    fy = t.frame() ? -t.frame()->y / t.height() * h : 0;
+        const float rw = t.regionWidth() / t.width() * w, rh = t.regionHeight() / t.height() * h;
+        const Vertex corners[4] = {{{x + fx, y + fy}, t.uvOf({0, 0})},
+                                   {{x + fx + rw, y + fy}, t.uvOf({t.regionWidth(), 0})},
+                                   {{x + fx, y + fy + rh}, t.uvOf({0, t.regionHeight()})},
+                                   {{x + fx + rw, y + fy + rh}, t.uvOf({t.regionWidth(), t.regionHeight()})}};
+        painter_.drawQuad(&t, corners, TextureSmoothing::Bilinear);
+    }
+    painter_.popState();
+}
+
+PixelImage Renderer::readPixels() const {
+    PixelImage image;
+    image.width = viewportWidth_;
+    image.height = viewportHeight_;
+    image.rgba.resize(static_cast<std::size_t>(viewportWidth_) * static_cast<std::size_t>(viewportHeight_) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, viewportWidth_, viewportHeight_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    gl::checkErrors("reading the screen");
+    // The graphics card's rows run bottom up.
+    const std::size_t row = static_cast<std::size_t>(viewportWidth_) * 4;
+    for (int y = 0; y < viewportHeight_ / 2; ++y) {
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((viewportHeight_ - 1 - y) * row));
+    }
+    return image;
+}
+
+void Renderer::addOverlayPicture(std::shared_ptr<Texture> picture, OverlayFit fit) {
+    if (picture) {
+        overlay_.push_back({std::move(picture), fit});
+    }
+}
+
+void Renderer::removeOverlayPicture(const Texture* picture) {
+    std::erase_if(overlay_, [&](const OverlayPicture& item) { return item.picture.get() == picture; });
+}
+
+void Renderer::clearOverlay() {
+    overlay_.clear();
+}
+
+void Renderer::contextLost() {
+    painter_.contextLost();
+    TextureRoot::forgetAll();
+}
+
+void Renderer::contextRestored() {
+    TextureRoot::restoreAll();
+}
+
+} // namespace tovik

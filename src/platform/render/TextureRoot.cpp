@@ -1,0 +1,229 @@
+#include "platform/render/TextureRoot.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/Gl.h"
+
+namespace tovik {
+namespace {
+
+struct Registry {
+    /// In order of making, so that a restore always runs in the same order.
+    std::vector<TextureRoot*> roots;
+    std::size_t gpuBytes = 0;
+    unsigned epoch = 1;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+void checkPixels(const PixelImage& pixels) {
+    if (pixels.width < 0 || pixels.height < 0 ||
+        pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4) {
+        throw std::invalid_argument("texture pixels do not match their size " + std::to_string(pixels.width) + "x" +
+                                    std::to_string(pixels.height));
+    }
+}
+
+TextureOptions checkedOptions(TextureOptions options) {
+    if (!(options.scale > 0)) {
+        throw std::invalid_argument("texture scale must be above 0");
+    }
+    return options;
+}
+
+std::vector<std::uint8_t> premultiplied(const PixelImage& pixels) {
+    std::vector<std::uint8_t> out(pixels.rgba.size());
+    for (std::size_t i = 0; i < out.size(); i += 4) {
+        const unsigned a = pixels.rgba[i + 3];
+        // Rounded division by 255.
+        for (std::size_t c = 0; c < 3; ++c) {
+            const unsigned v = pixels.rgba[i + c] * a + 128;
+            out[i + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+        out[i + 3] = static_cast<std::uint8_t>(a);
+    }
+    return out;
+}
+
+} // namespace
+
+TextureRoot::TextureRoot(Source source, PixelImage pixels, TextureOptions options)
+    : source_(std::move(source)), pixels_(std::move(pixels)), options_(checkedOptions(options)),
+      pixelWidth_(pixels_.width), pixelHeight_(pixels_.height) {
+    registry().roots.push_back(this);
+}
+
+std::shared_ptr<TextureRoot> TextureRoot::fromPixels(PixelImage pixels, TextureOptions options) {
+    checkPixels(pixels);
+    return std::shared_ptr<TextureRoot>(new TextureRoot(nullptr, std::move(pixels), options));
+}
+
+std::shared_ptr<TextureRoot> TextureRoot::fromSource(Source source, TextureOptions options) {
+    if (!source) {
+        throw std::invalid_argument("a texture source must be a function");
+    }
+    PixelImage first = source();
+    checkPixels(first);
+    return std::shared_ptr<TextureRoot>(new TextureRoot(std::move(source), std::move(first), options));
+}
+
+TextureRoot::~TextureRoot() {
+    release();
+    auto& roots = registry().roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+}
+
+void TextureRoot::replacePixels(PixelImage pixels) {
+    if (disposed_) {
+        return;
+    }
+    checkPixels(pixels);
+    pixels_ = std::move(pixels);
+    failed_ = false;
+    const bool sameSize = pixels_.width == pixelWidth_ && pixels_.height == pixelHeight_;
+    pixelWidth_ = pixels_.width;
+    pixelHeight_ = pixels_.height;
+    if (name_ != 0 && epoch_ == registry().epoch && sameSize && !pixels_.isEmpty()) {
+        // Same size: only the pixels go up again, into the texture that exists.
+        const std::vector<std::uint8_t> data = premultiplied(pixels_);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+        if (options_.mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        gl::checkErrors("texture update");
+        if (source_) {
+            pixels_ = {};
+        }
+        return;
+    }
+    release();
+}
+
+void TextureRoot::dispose() {
+    release();
+    disposed_ = true;
+    pixels_ = {};
+    source_ = nullptr;
+}
+
+void TextureRoot::release() {
+    if (name_ != 0 && epoch_ == registry().epoch) {
+        glDeleteTextures(1, &name_);
+    }
+    name_ = 0;
+    registry().gpuBytes -= gpuBytes_;
+    gpuBytes_ = 0;
+}
+
+unsigned TextureRoot::glName() {
+    if (name_ != 0 && epoch_ != registry().epoch) {
+        name_ = 0;
+    }
+    if (name_ == 0 && !disposed_ && !failed_) {
+        upload();
+    }
+    return name_;
+}
+
+void TextureRoot::upload() {
+    release();
+    if (pixels_.isEmpty() && source_) {
+        try {
+            pixels_ = source_();
+            checkPixels(pixels_);
+        } catch (const std::exception& e) {
+            log::error("a texture could not be made again: {}", e.what());
+            pixels_ = {};
+            failed_ = true;
+            return;
+        }
+        if (pixels_.width != pixelWidth_ || pixels_.height != pixelHeight_) {
+            log::warn("a texture came back at {}x{} instead of {}x{}", pixels_.width, pixels_.height, pixelWidth_,
+                      pixelHeight_);
+            pixelWidth_ = pixels_.width;
+            pixelHeight_ = pixels_.height;
+        }
+    }
+    if (pixels_.isEmpty()) {
+        return;
+    }
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (pixelWidth_ > maxSize || pixelHeight_ > maxSize) {
+        log::error("a texture of {}x{} pixels exceeds the graphics card's limit of {}", pixelWidth_, pixelHeight_,
+                   maxSize);
+        failed_ = true;
+        return;
+    }
+    const std::vector<std::uint8_t> data = premultiplied(pixels_);
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+    if (options_.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    epoch_ = registry().epoch;
+    if (!gl::checkErrors("texture upload")) {
+        glDeleteTextures(1, &name_);
+        name_ = 0;
+        failed_ = true;
+        return;
+    }
+    std::size_t bytes = static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_) * 4;
+    if (options_.mipmaps) {
+        // The smaller levels together add a third.
+        bytes += bytes / 3;
+    }
+    gpuBytes_ = bytes;
+    registry().gpuBytes += bytes;
+    if (source_) {
+        pixels_ = {};
+    }
+}
+
+std::size_t TextureRoot::totalGpuBytes() {
+    return registry().gpuBytes;
+}
+
+std::size_t TextureRoot::liveCount() {
+    const auto& roots = registry().roots;
+    return static_cast<std::size_t>(
+        std::count_if(roots.begin(), roots.end(), [](const TextureRoot* root) { return !root->disposed_; }));
+}
+
+void TextureRoot::forgetAll() {
+    Registry& r = registry();
+    ++r.epoch;
+    for (TextureRoot* root : r.roots) {
+        root->name_ = 0;
+        root->gpuBytes_ = 0;
+    }
+    r.gpuBytes = 0;
+}
+
+void TextureRoot::restoreAll() {
+    // A copy, since a source may make or drop textures of its own.
+    const std::vector<TextureRoot*> roots = registry().roots;
+    for (TextureRoot* root : roots) {
+        if (std::find(registry().roots.begin(), registry().roots.end(), root) == registry().roots.end()) {
+            continue;
+        }
+        root->failed_ = false;
+        if (root->name_ == 0 && !root->disposed_) {
+            root->upload();
+        }
+    }
+}
+
+} // namespace tovik

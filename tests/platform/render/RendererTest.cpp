@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Object.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/ColorMatrixFilter.h"
+#include "platform/render/CompressedTexture.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/Texture.h"
+#include "support/GlContext.h"
+
+namespace tovik {
+namespace {
+
+using testing::pixelAt;
+using testing::solidPixels;
+
+class RendererTest : public testing::GlTest {
+protected:
+    std::shared_ptr<Stage> stage = make<Stage>(256.0f, 256.0f, 0x202020u);
+};
+
+TEST_F(RendererTest, AColourMatrixFilterRecoloursAWholeSubtree) {
+    auto group = make<Sprite>();
+    group->setPosition(20, 20);
+    group->addChild(make<Quad>(40.0f, 40.0f, 0xFF0000u));
+    auto second = make<Quad>(40.0f, 40.0f, 0x00FF00u);
+    second->setPosition(40, 0);
+    group->addChild(second);
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->greyscale();
+    group->setFilter(filter);
+    stage->addChild(group);
+
+    // The same subtree with brightness, half transparent, over white.
+    auto bright = make<Sprite>();
+    bright->setPosition(20, 120);
+    bright->addChild(make<Quad>(40.0f, 40.0f, 0x000000u));
+    bright->setAlpha(0.5f);
+    auto brighter = std::make_shared<ColorMatrixFilter>();
+    brighter->adjustBrightness(0.5f);
+    bright->setFilter(brighter);
+    auto under = make<Quad>(40.0f, 40.0f, 0xFFFFFFu);
+    under->setPosition(20, 120);
+    stage->addChild(under);
+    stage->addChild(bright);
+
+    const PixelImage shot = draw(*stage);
+    // Luminance: 0.299 of red, 0.587 of green.
+    EXPECT_NEAR(static_cast<int>(pixelAt(shot, 30, 30) >> 24), 76, 2);
+    EXPECT_EQ(pixelAt(shot, 30, 30) >> 24, (pixelAt(shot, 30, 30) >> 8) & 0xFF);
+    EXPECT_NEAR(static_cast<int>(pixelAt(shot, 70, 30) >> 24), 150, 2);
+    EXPECT_EQ(pixelAt(shot, 110, 30), 0x202020FFu);
+    // Grey 128 at half opacity over white.
+    EXPECT_NEAR(static_cast<int>(pixelAt(shot, 30, 130) >> 24), 191, 3);
+    EXPECT_EQ(renderer->painter().drawCalls(), 5u);
+}
+
+TEST_F(RendererTest, AfterALostContextEveryTextureIsMadeAgainFromItsSource) {
+    int sourceCalls = 0;
+    PixelImage checker = solidPixels(4, 4, 0xFF8000FF);
+    for (std::size_t i = 0; i < checker.rgba.size(); i += 8) {
+        checker.rgba[i + 1] = 0xFF;
+    }
+    const auto fromPixels = Texture::fromPixels(checker);
+    const auto fromSource = Texture::fromSource([&] {
+        ++sourceCalls;
+        return solidPixels(8, 8, 0x3366CC80);
+    });
+    const auto fromFile =
+        compressed_texture::makeTexture(compressed_texture::encode(solidPixels(16, 16, 0x10F0A0FF), {}), "tile.ctex");
+    const std::shared_ptr<Texture> textures[] = {fromPixels, fromSource, fromFile};
+    for (int i = 0; i < 3; ++i) {
+        auto image = make<Image>(textures[i]);
+        image->setPosition(static_cast<float>(i * 80), 10);
+        image->setSize(70, 70);
+        image->setSmoothing(TextureSmoothing::None);
+        stage->addChild(image);
+    }
+    auto filtered = make<Quad>(30.0f, 30.0f, 0xFF0000u);
+    filtered->setPosition(10, 150);
+    filtered->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter().adjustHue(0.5f).matrix()));
+    stage->addChild(filtered);
+
+    const PixelImage before = draw(*stage);
+    const std::size_t bytes = TextureRoot::totalGpuBytes();
+    EXPECT_EQ(sourceCalls, 1);
+
+    renderer->contextLost();
+    EXPECT_EQ(TextureRoot::totalGpuBytes(), 0u);
+    testing::GlContext::replace();
+    renderer->contextRestored();
+    EXPECT_EQ(sourceCalls, 2);
+    EXPECT_EQ(TextureRoot::totalGpuBytes(), bytes);
+
+    const PixelImage after = draw(*stage);
+    EXPECT_TRUE(before.rgba == after.rgba);
+    EXPECT_NE(pixelAt(after, 95, 20), 0x202020FFu);
+}
+
+TEST_F(RendererTest, TextureMemoryIsCountedAndFreedOnDispose) {
+    const std::size_t start = TextureRoot::totalGpuBytes();
+    const auto plain = Texture::fromPixels(solidPixels(16, 8, 0xFFFFFFFF));
+    const auto mipmapped = Texture::fromPixels(solidPixels(16, 16, 0xFFFFFFFF), 1, false, true);
+    auto a = make<Image>(plain);
+    auto b = make<Image>(mipmapped);
+    b->setSmoothing(TextureSmoothing::Trilinear);
+    b->setScale(0.3f);
+    stage->addChild(a);
+    stage->addChild(b);
+    // Nothing is on the card until it is drawn.
+    EXPECT_EQ(TextureRoot::totalGpuBytes(), start);
+    draw(*stage);
+    EXPECT_EQ(TextureRoot::totalGpuBytes(), start + 16 * 8 * 4 + 16 * 16 * 4 * 4 / 3);
+
+    mipmapped->dispose();
+    EXPECT_EQ(TextureRoot::totalGpuBytes(), start + 16 * 8 * 4);
+    EXPECT_TRUE(mipmapped->isDisposed());
+    mipmapped->dispose();
+    const PixelImage shot = draw(*stage);
+    EXPECT_EQ(pixelAt(shot, 2, 12), 0x202020FFu);
+
+    // A region gives up only itself.
+    const auto region = Texture::fromRegion(plain, {0, 0, 4, 4});
+    region->dispose();
+    EXPECT_TRUE(region->isDisposed());
+    EXPECT_FALSE(plain->isDisposed());
+}
+
+TEST_F(RendererTest, NewPixelsOfTheSameSizeGoIntoTheSameTexture) {
+    const auto texture = Texture::fromPixels(solidPixels(4, 4, 0xFF0000FF));
+    auto image = make<Image>(texture);
+    image->setScale(10);
+    stage->addChild(image);
+    draw(*stage);
+    const unsigned name = texture->root().glName();
+    texture->root().replacePixels(solidPixels(4, 4, 0x0000FFFF));
+    EXPECT_EQ(pixelAt(draw(*stage), 20, 20), 0x0000FFFFu);
+    EXPECT_EQ(texture->root().glName(), name);
+    texture->root().replacePixels(solidPixels(2, 2, 0x00FF00FF));
+    EXPECT_EQ(pixelAt(draw(*stage), 10, 10), 0x00FF00FFu);
+    EXPECT_FLOAT_EQ(texture->width(), 2);
+}
+
+TEST_F(RendererTest, StartUpPicturesCoverTheStageUntilRemoved) {
+    stage->addChild(make<Quad>(256.0f, 256.0f, 0xFF0000u));
+    const auto background = Texture::fromPixels(solidPixels(9, 16, 0x0000FFFF));
+    const auto logo = Texture::fromPixels(solidPixels(32, 32, 0x00FF00FF));
+    renderer->addOverlayPicture(background, OverlayFit::Cover);
+    renderer->addOverlayPicture(logo, OverlayFit::Centre);
+    PixelImage shot = draw(*stage);
+    EXPECT_EQ(pixelAt(shot, 2, 2), 0x0000FFFFu);
+    EXPECT_EQ(pixelAt(shot, 128, 128), 0x00FF00FFu);
+    EXPECT_EQ(pixelAt(shot, 100, 128), 0x0000FFFFu);
+
+    renderer->removeOverlayPicture(background.get());
+    renderer->setOverlayHidesStage(false);
+    shot = draw(*stage);
+    EXPECT_EQ(pixelAt(shot, 2, 2), 0xFF0000FFu);
+    EXPECT_EQ(pixelAt(shot, 128, 128), 0x00FF00FFu);
+
+    renderer->clearOverlay();
+    EXPECT_EQ(pixelAt(draw(*stage), 128, 128), 0xFF0000FFu);
+}
+
+TEST_F(RendererTest, AScreenshotIsWrittenAsPng) {
+    stage->addChild(make<Quad>(64.0f, 64.0f, 0xFF8000u));
+    const auto path = std::filesystem::temp_directory_path() / "render-test-shot.png";
+    writePng(draw(*stage), path.string());
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+    EXPECT_THROW(writePng(draw(*stage), "/nonexistent/dir/shot.png"), std::runtime_error);
+    EXPECT_THROW(writePng(PixelImage{}, path.string()), std::runtime_error);
+}
+
+} // namespace
+} // namespace tovik
