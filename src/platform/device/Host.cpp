@@ -1,6 +1,5 @@
 #include "platform/device/Host.h"
 
-#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <cerrno>
 #include <cstdlib>
@@ -22,6 +21,9 @@
 #include "platform/device/Window.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
+#include "platform/io/InstanceLock.h"
+#include "platform/motion/AnimationClock.h"
+#include "platform/render/Renderer.h"
 
 namespace tovik {
 namespace {
@@ -30,28 +32,6 @@ namespace {
 constexpr std::int64_t kNetworkProbeMs = 5000;
 /// The longest sleep while inactive: the services still run this often.
 constexpr std::int64_t kInactiveWakeMs = 100;
-
-/// One copy of the game to a storage folder: a second would overwrite the first one's saves.
-class StorageLock {
-public:
-    explicit StorageLock(const std::filesystem::path& folder) {
-        const std::string file = (folder / ".lock").string();
-        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0) {
-            throw StartupError("cannot lock the storage folder " + folder.string() + ": " + std::strerror(errno));
-        }
-        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd_);
-            throw StartupError("another copy of the game is running on the storage folder " + folder.string());
-        }
-    }
-    ~StorageLock() { ::close(fd_); }
-    StorageLock(const StorageLock&) = delete;
-    StorageLock& operator=(const StorageLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
 
 std::filesystem::path prepareStorage(const DeviceOptions& options) {
     const std::filesystem::path folder = options.storage.empty() ? defaultStorageDirectory() : options.storage;
@@ -105,21 +85,12 @@ void broadcastFrame(Stage& stage, double seconds) {
     }
 }
 
-void clearRedrawMarks(DisplayObject& object) {
-    object.clearRequiresRedraw();
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
-        for (const auto& child : container->children()) {
-            clearRedrawMarks(*child);
-        }
-    }
-}
-
 } // namespace
 
 /// What stays for the whole run, made before and let go of after everything else.
 struct Host::Parts {
     UncaughtLog uncaught;
-    std::unique_ptr<StorageLock> lock;
+    std::unique_ptr<InstanceLock> lock;
     std::unique_ptr<FrameLoop> loop;
     bool audio = false;
 
@@ -127,56 +98,7 @@ struct Host::Parts {
         if (audio) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
-        SDL_Quit();
     }
-};
-
-/// Puts the stage on the screen.
-class Host::Drawer {
-public:
-    void setViewport(PixelSize drawable) { drawable_ = drawable; }
-
-    /// Returns the draw calls made.
-    std::size_t draw(Stage& stage, const StageGeometry& geometry) {
-        glViewport(0, 0, drawable_.width, drawable_.height);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        const Rect& v = geometry.viewport;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(v.x), static_cast<GLint>(v.y), static_cast<GLsizei>(v.width),
-                  static_cast<GLsizei>(v.height));
-        const unsigned c = stage.color();
-        glClearColor(static_cast<float>((c >> 16) & 0xFF) / 255, static_cast<float>((c >> 8) & 0xFF) / 255,
-                     static_cast<float>(c & 0xFF) / 255, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-        clearRedrawMarks(stage);
-        return 0;
-    }
-
-    [[nodiscard]] PixelImage readPixels() const {
-        PixelImage image;
-        image.width = drawable_.width;
-        image.height = drawable_.height;
-        image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-        // The graphics card counts rows from the bottom.
-        const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-        std::vector<std::uint8_t> swap(row);
-        for (int y = 0; y < image.height / 2; ++y) {
-            std::uint8_t* top = image.rgba.data() + static_cast<std::size_t>(y) * row;
-            std::uint8_t* bottom = image.rgba.data() + static_cast<std::size_t>(image.height - 1 - y) * row;
-            std::memcpy(swap.data(), top, row);
-            std::memcpy(top, bottom, row);
-            std::memcpy(bottom, swap.data(), row);
-        }
-        return image;
-    }
-
-private:
-    PixelSize drawable_;
 };
 
 Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(setup)), game_(std::move(game)) {
@@ -196,7 +118,11 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
     Device::Facts facts;
     facts.options = setup_.options;
     facts.storageDirectory = prepareStorage(setup_.options);
-    parts_->lock = std::make_unique<StorageLock>(facts.storageDirectory);
+    std::string refused;
+    parts_->lock = InstanceLock::acquire(facts.storageDirectory, &refused);
+    if (!parts_->lock) {
+        throw StartupError(refused);
+    }
     facts.applicationDirectory =
         setup_.options.content.empty() ? findApplicationDirectory(executablePath()) : setup_.options.content;
     facts.languages = preferredLanguages(setup_.options.lang);
@@ -207,7 +133,7 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
     nextNetworkProbeMs_ = setup_.clock->runMs() + kNetworkProbeMs;
 
     window_ = std::make_unique<Window>(Window::Setup{setup_.title, setup_.options.size, setup_.options.fullscreen});
-    drawer_ = std::make_unique<Drawer>();
+    renderer_ = std::make_unique<Renderer>();
     parts_->audio = openAudio();
     device_ = make<Device>(std::move(facts), window_.get());
     log::debug("Device: {}, languages [{}], content {}, storage {}, network {}, {} dpi",
@@ -217,7 +143,7 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
 
     const float width = game_ ? game_->stageWidth() : 1024;
     geometry_ = StageGeometry::fit(width, window_->drawableSize(), window_->size());
-    drawer_->setViewport(window_->drawableSize());
+    renderer_->setViewport(window_->drawableSize().width, window_->drawableSize().height);
     stage_ = make<Stage>(geometry_.stageWidth, geometry_.stageHeight);
     parts_->loop = std::make_unique<FrameLoop>(*setup_.clock);
     if (game_) {
@@ -239,7 +165,7 @@ Host::~Host() {
         device_->dispose();
     }
     device_.reset();
-    drawer_.reset();
+    renderer_.reset();
     window_.reset();
 }
 
@@ -391,7 +317,7 @@ void Host::setFocus(bool focused, bool minimised) {
 void Host::updateGeometry() {
     const PixelSize drawable = window_->drawableSize();
     geometry_ = StageGeometry::fit(geometry_.stageWidth, drawable, window_->size());
-    drawer_->setViewport(drawable);
+    renderer_->setViewport(drawable.width, drawable.height);
     forceDrawing_ = true;
     uncaught::guard(display_events::RESIZE, [&] { stage_->setStageSize(geometry_.stageWidth, geometry_.stageHeight); });
 }
@@ -400,6 +326,7 @@ void Host::step() {
     ++frame_;
     uncaught::guard("input", [this] { deliverInput(); });
     pollServices();
+    uncaught::guard("animation", [] { AnimationClock::shared().advanceTime(FrameLoop::kStepSeconds); });
     if (game_) {
         uncaught::guard("step", [this] { game_->step(); });
     }
@@ -446,7 +373,10 @@ bool Host::needsDrawing() const {
 }
 
 void Host::draw() {
-    uncaught::guard("draw", [this] { drawCalls_ = drawer_->draw(*stage_, geometry_); });
+    uncaught::guard("draw", [this] {
+        renderer_->render(*stage_);
+        drawCalls_ = renderer_->drawCalls();
+    });
     ++drawings_;
     forceDrawing_ = false;
 }
@@ -456,7 +386,7 @@ void Host::present() {
 }
 
 PixelImage Host::readScreen() const {
-    return drawer_->readPixels();
+    return renderer_->readPixels();
 }
 
 } // namespace tovik

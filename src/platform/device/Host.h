@@ -18,6 +18,7 @@ namespace tovik {
 
 class Device;
 class HostedGame;
+class Renderer;
 class Stage;
 class Window;
 
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] Device& device() { return *device_; }
     [[nodiscard]] Stage& stage() { return *stage_; }
     [[nodiscard]] Window& window() { return *window_; }
+    [[nodiscard]] Renderer& renderer() { return *renderer_; }
     [[nodiscard]] Clock& clock() { return *setup_.clock; }
     [[nodiscard]] Random& random() { return Random::shared(); }
     [[nodiscard]] const StageGeometry& geometry() const { return geometry_; }
@@ -86,7 +88,6 @@ public:
 
 private:
     struct Parts;
-    class Drawer;
 
     void deliverInput();
     void pollServices();
@@ -97,7 +98,7 @@ private:
     Setup setup_;
     std::unique_ptr<Parts> parts_;
     std::unique_ptr<Window> window_;
-    std::unique_ptr<Drawer> drawer_;
+    std::unique_ptr<Renderer> renderer_;
     std::shared_ptr<Device> device_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<HostedGame> game_;

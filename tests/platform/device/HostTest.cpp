@@ -242,7 +242,7 @@ TEST_F(HostTest, SecondCopyOnTheSameStorageIsRefused) {
         auto second = open();
         FAIL() << "a second copy started";
     } catch (const StartupError& e) {
-        EXPECT_NE(std::string(e.what()).find("another copy"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Another copy"), std::string::npos) << e.what();
     }
     first.reset();
     EXPECT_NO_THROW(open());
