@@ -1,5 +1,6 @@
 #include "platform/motion/AnimationClock.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Errors.h"
@@ -30,6 +31,8 @@ void AnimationClock::add(const std::shared_ptr<Animatable>& member) {
     if (!member || isDisposed() || contains(member.get())) {
         return;
     }
+    // A member that died here unnoticed may have left its place to a newcomer at the same address.
+    remove(member.get());
     if (member.get() == this) {
         throw std::invalid_argument("a clock cannot advance itself");
     }
@@ -76,7 +79,14 @@ void AnimationClock::remove(const Animatable* member) {
 }
 
 bool AnimationClock::contains(const Animatable* member) const {
-    return index_.contains(member);
+    const auto found = index_.find(member);
+    return found != index_.end() && lock(members_[found->second]) != nullptr;
+}
+
+std::size_t AnimationClock::size() const {
+    return static_cast<std::size_t>(std::count_if(members_.begin(), members_.end(), [this](const Member& member) {
+        return member.address != nullptr && lock(member) != nullptr;
+    }));
 }
 
 std::shared_ptr<Animatable> AnimationClock::lock(const Member& member) const {

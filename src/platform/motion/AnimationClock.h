@@ -39,7 +39,7 @@ public:
     void remove(const Animatable* member);
     [[nodiscard]] bool contains(const Animatable* member) const;
     /// The members on the clock now.
-    [[nodiscard]] std::size_t size() const { return index_.size(); }
+    [[nodiscard]] std::size_t size() const;
 
     /// Advances every member by `seconds`; a negative or not-a-number time does nothing.
     void advanceTime(double seconds) override;

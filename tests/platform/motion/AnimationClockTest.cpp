@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "MotionFixture.h"
@@ -67,10 +68,23 @@ TEST_F(AnimationClockTest, DoesNotKeepPlainMembersAliveAndSkipsDisposedOnes) {
     clock->add(disposed);
     dropped.reset();
     disposed->dispose();
+    EXPECT_EQ(clock->size(), 2u);
     clock->advanceTime(0.1);
     EXPECT_EQ(kept->steps.size(), 1u);
     EXPECT_TRUE(disposed->steps.empty());
     EXPECT_EQ(clock->size(), 1u);
+
+    // A member that died between advances does not bar one made later at the same address.
+    alignas(Ticker) unsigned char place[sizeof(Ticker)];
+    const auto inPlace = [&] { return std::shared_ptr<Ticker>(new (place) Ticker, [](Ticker* t) { t->~Ticker(); }); };
+    auto gone = inPlace();
+    clock->add(gone);
+    gone.reset();
+    auto newcomer = inPlace();
+    EXPECT_FALSE(clock->contains(newcomer.get()));
+    clock->add(newcomer);
+    clock->advanceTime(0.1);
+    EXPECT_EQ(newcomer->steps.size(), 1u);
 }
 
 TEST_F(AnimationClockTest, NestedClocksAdvanceTheirOwnMembers) {
