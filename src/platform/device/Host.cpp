@@ -21,8 +21,13 @@
 #include "platform/device/Window.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
+#include "platform/io/BackgroundWriter.h"
+#include "platform/io/Directories.h"
+#include "platform/io/HttpClient.h"
 #include "platform/io/InstanceLock.h"
+#include "platform/io/LocalStores.h"
 #include "platform/motion/AnimationClock.h"
+#include "platform/motion/TimerService.h"
 #include "platform/render/Renderer.h"
 
 namespace tovik {
@@ -92,6 +97,10 @@ struct Host::Parts {
     UncaughtLog uncaught;
     std::unique_ptr<InstanceLock> lock;
     std::unique_ptr<FrameLoop> loop;
+    std::unique_ptr<Directories> directories;
+    std::unique_ptr<BackgroundWriter> writer;
+    std::unique_ptr<LocalStores> stores;
+    std::unique_ptr<HttpClient> http;
     bool audio = false;
 
     ~Parts() {
@@ -135,6 +144,10 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
     window_ = std::make_unique<Window>(Window::Setup{setup_.title, setup_.options.size, setup_.options.fullscreen});
     renderer_ = std::make_unique<Renderer>();
     parts_->audio = openAudio();
+    parts_->directories = std::make_unique<Directories>(facts.applicationDirectory, facts.storageDirectory);
+    parts_->writer = std::make_unique<BackgroundWriter>();
+    parts_->stores = std::make_unique<LocalStores>(facts.storageDirectory / "stores", *parts_->writer);
+    parts_->http = std::make_unique<HttpClient>(facts.applicationDirectory);
     device_ = make<Device>(std::move(facts), window_.get());
     log::debug("Device: {}, languages [{}], content {}, storage {}, network {}, {} dpi",
                device_->isTablet() ? "tablet" : "phone", fmt::join(device_->preferredLanguages(), ", "),
@@ -156,6 +169,12 @@ Host::~Host() {
     if (game_) {
         uncaught::guard("stop", [&] { game_->stop(); });
     }
+    if (parts_->stores) {
+        // What the game wrote last reaches the disk before the end.
+        parts_->stores->flushAll();
+        parts_->writer->flush();
+        parts_->writer->poll();
+    }
     if (stage_) {
         stage_->dispose();
     }
@@ -167,6 +186,19 @@ Host::~Host() {
     device_.reset();
     renderer_.reset();
     window_.reset();
+}
+
+const Directories& Host::directories() const {
+    return *parts_->directories;
+}
+HttpClient& Host::http() {
+    return *parts_->http;
+}
+BackgroundWriter& Host::writer() {
+    return *parts_->writer;
+}
+LocalStores& Host::stores() {
+    return *parts_->stores;
 }
 
 const std::vector<std::string>& Host::errors() const {
@@ -362,6 +394,9 @@ void Host::deliverInput() {
 }
 
 void Host::pollServices() {
+    uncaught::guard("requests", [this] { parts_->http->poll(); });
+    uncaught::guard("writes", [this] { parts_->writer->poll(); });
+    uncaught::guard("timers", [] { TimerService::shared().poll(); });
     if (!setup_.network && setup_.clock->runMs() >= nextNetworkProbeMs_) {
         nextNetworkProbeMs_ = setup_.clock->runMs() + kNetworkProbeMs;
         device_->setNetworkType(probeNetworkType());

@@ -16,8 +16,12 @@
 
 namespace tovik {
 
+class BackgroundWriter;
 class Device;
+class Directories;
 class HostedGame;
+class HttpClient;
+class LocalStores;
 class Renderer;
 class Stage;
 class Window;
@@ -73,6 +77,11 @@ public:
     [[nodiscard]] Window& window() { return *window_; }
     [[nodiscard]] Renderer& renderer() { return *renderer_; }
     [[nodiscard]] Clock& clock() { return *setup_.clock; }
+    /// The services that the loop polls each step, also while the device is inactive.
+    [[nodiscard]] const Directories& directories() const;
+    [[nodiscard]] HttpClient& http();
+    [[nodiscard]] BackgroundWriter& writer();
+    [[nodiscard]] LocalStores& stores();
     [[nodiscard]] Random& random() { return Random::shared(); }
     [[nodiscard]] const StageGeometry& geometry() const { return geometry_; }
     /// The steps run so far.

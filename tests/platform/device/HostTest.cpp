@@ -11,6 +11,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/motion/TimerService.h"
 #include "support/Uncaught.h"
 
 namespace tovik {
@@ -160,9 +161,12 @@ TEST_F(HostTest, DeactivationStopsStepsAndDrawingsUntilActivation) {
     EXPECT_FALSE(host->device().isActive());
     const std::int64_t frame = host->frame();
     const std::int64_t drawings = host->drawings();
+    bool timerFired = false;
+    TimerService::shared().setTimeout(listener.get(), 1500, [&] { timerFired = true; });
     runFor(2000);
     EXPECT_EQ(host->frame(), frame);
     EXPECT_EQ(host->drawings(), drawings);
+    EXPECT_TRUE(timerFired) << "millisecond timers count real time during the pause";
 
     push(*host, SDL_WINDOWEVENT_RESTORED);
     host->tick();
