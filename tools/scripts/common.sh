@@ -33,7 +33,9 @@ build_tree() {
         shift
     done
     if [[ ! -f "$dir/build.ninja" ]]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${args[@]}" >/dev/null
+        # The optimised tree holds the programs only; the tests run in the checked tree.
+        [[ "$type" == Release ]] && args+=(-DBUILD_TESTING=OFF)
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" ${args[@]+"${args[@]}"} >/dev/null
     fi
     cmake --build "$dir" -j "$JOBS" ${targets[@]+--target "${targets[@]}"}
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/MethodKey.h"
 #include "platform/core/Object.h"
 
 namespace tovik {
@@ -28,24 +27,24 @@ public:
     template <class T>
     void addEventListener(std::string_view type, T* owner, void (T::*method)(Event&), int priority = 0) {
         addEntry(
-            type, ownerOf(owner), keyOf(method), [owner, method](Event& e) { (owner->*method)(e); }, priority);
+            type, ownerOf(owner), methodKeyOf(method), [owner, method](Event& e) { (owner->*method)(e); }, priority);
     }
     template <class T>
     void addEventListener(std::string_view type, T* owner, void (T::*method)(), int priority = 0) {
         addEntry(
-            type, ownerOf(owner), keyOf(method), [owner, method](Event&) { (owner->*method)(); }, priority);
+            type, ownerOf(owner), methodKeyOf(method), [owner, method](Event&) { (owner->*method)(); }, priority);
     }
     template <class T>
     void removeEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) {
-        removeEntry(type, owner, keyOf(method));
+        removeEntry(type, owner, methodKeyOf(method));
     }
     template <class T>
     void removeEventListener(std::string_view type, T* owner, void (T::*method)()) {
-        removeEntry(type, owner, keyOf(method));
+        removeEntry(type, owner, methodKeyOf(method));
     }
     template <class T>
     [[nodiscard]] bool hasEventListener(std::string_view type, T* owner, void (T::*method)(Event&)) const {
-        return findEntry(type, owner, keyOf(method));
+        return findEntry(type, owner, methodKeyOf(method));
     }
 
     /// A callback that lives as long as `owner` does; several may be added under one owner.
@@ -79,7 +78,6 @@ protected:
     static void setPhase(Event& event, EventPhase phase) { event.phase_ = phase; }
 
 private:
-    using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
     struct Entry {
         std::weak_ptr<const Object> owner;
         const Object* ownerAddress = nullptr;
@@ -91,13 +89,6 @@ private:
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 
-    template <class M>
-    static MethodKey keyOf(M method) {
-        static_assert(sizeof(M) <= sizeof(MethodKey), "member function pointer larger than expected");
-        MethodKey key{};
-        std::memcpy(key.data(), &method, sizeof(M));
-        return key;
-    }
     static std::weak_ptr<const Object> ownerOf(const Object* owner);
 
     void addEntry(std::string_view type, std::weak_ptr<const Object> owner, MethodKey key, Callback callback,

@@ -175,6 +175,37 @@ double leadingInteger(std::string_view text) {
     return negative ? -result : result;
 }
 
+double leadingIntegerOrHex(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        double result = 0;
+        std::size_t i = 2;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) {
+                break;
+            }
+            result = result * 16 + digit;
+        }
+        if (i > 2) {
+            return negative ? -result : result;
+        }
+    }
+    const double decimal = leadingInteger(text);
+    return negative ? -decimal : decimal;
+}
+
 double leadingIntegerOf(const Value& value) {
     if (value.isNumber()) {
         return std::trunc(value.numberOr(0));

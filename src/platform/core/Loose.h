@@ -22,6 +22,9 @@ namespace tovik::loose {
 [[nodiscard]] double leadingNumber(std::string_view text);
 /// The decimal integer at the start of a text, after optional blanks and a sign; NaN when it begins with no digit.
 [[nodiscard]] double leadingInteger(std::string_view text);
+/// The integer at the start of a text, decimal or hexadecimal after "0x", after optional blanks and a sign; NaN when
+/// it begins with no digit.
+[[nodiscard]] double leadingIntegerOrHex(std::string_view text);
 /// The leading integer of a value's text (a number counts by its integer part).
 [[nodiscard]] double leadingIntegerOf(const Value& value);
 

@@ -37,11 +37,6 @@ double Value::numberOr(double fallback) const {
     return d ? *d : fallback;
 }
 
-const std::string& Value::textOr(const std::string& fallback) const {
-    const auto* s = std::get_if<std::string>(&data_);
-    return s ? *s : fallback;
-}
-
 std::string Value::textOr(std::string_view fallback) const {
     const auto* s = std::get_if<std::string>(&data_);
     return s ? *s : std::string(fallback);

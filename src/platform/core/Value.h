@@ -60,8 +60,9 @@ public:
     /// The stored value itself, or the fallback when the kind differs (no conversion).
     [[nodiscard]] bool boolOr(bool fallback) const;
     [[nodiscard]] double numberOr(double fallback) const;
-    [[nodiscard]] const std::string& textOr(const std::string& fallback) const;
     [[nodiscard]] std::string textOr(std::string_view fallback) const;
+    /// The stored text itself, or none when the value is no text.
+    [[nodiscard]] const std::string* text() const { return std::get_if<std::string>(&data_); }
 
     /// Members of an object. Reading gives undefined where there is no such member.
     [[nodiscard]] const Value& operator[](std::string_view key) const;

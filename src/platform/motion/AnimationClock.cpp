@@ -28,14 +28,14 @@ AnimationClock& AnimationClock::shared() {
 }
 
 void AnimationClock::add(const std::shared_ptr<Animatable>& member) {
+    if (member.get() == this) {
+        throw std::invalid_argument("a clock cannot advance itself");
+    }
     if (!member || isDisposed() || contains(member.get())) {
         return;
     }
     // A member that died here unnoticed may have left its place to a newcomer at the same address.
     remove(member.get());
-    if (member.get() == this) {
-        throw std::invalid_argument("a clock cannot advance itself");
-    }
     Motion* motion = dynamic_cast<Motion*>(member.get());
     if (motion != nullptr) {
         if (motion->hasEnded()) {

@@ -28,7 +28,7 @@ class AnimationClock : public Object, public Animatable {
 public:
     AnimationClock() = default;
 
-    /// The clock that the display advances once per frame while the game runs; it stands still while the game is
+    /// The clock of the whole game: the main loop advances it once per frame while the game runs, and not while it is
     /// paused.
     [[nodiscard]] static AnimationClock& shared();
 

@@ -6,7 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Object.h"
 #include "platform/motion/Animatable.h"
-#include "platform/motion/OwnerLink.h"
+#include "platform/motion/OwnerWatch.h"
 
 namespace tovik {
 
@@ -57,7 +57,7 @@ protected:
 
 private:
     friend class AnimationClock;
-    OwnerLink owner_;
+    OwnerWatch owner_;
     std::weak_ptr<AnimationClock> clock_;
     bool ended_ = false;
     bool cancelled_ = false;

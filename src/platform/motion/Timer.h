@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
-#include "platform/motion/OwnerLink.h"
+#include "platform/motion/OwnerWatch.h"
 
 namespace tovik {
 
@@ -58,7 +58,7 @@ private:
     void halt();
 
     std::weak_ptr<TimerService> service_;
-    OwnerLink owner_;
+    OwnerWatch owner_;
     double delay_;
     int repeatCount_;
     int count_ = 0;

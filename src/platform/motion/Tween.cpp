@@ -126,6 +126,15 @@ void Tween::show(double ratio) {
     }
 }
 
+void Tween::run(const char* where, const Callback& callback) {
+    if (!callback) {
+        return;
+    }
+    // A copy runs: the callback may replace itself or reset the tween.
+    const Callback copy = callback;
+    call(where, copy);
+}
+
 void Tween::step(double seconds) {
     time_.advance(seconds);
     const unsigned generation = this->generation();
@@ -139,11 +148,7 @@ void Tween::step(double seconds) {
         }
         if (!started_) {
             begin();
-            call("tween onStart", [&] {
-                if (onStart_) {
-                    onStart_();
-                }
-            });
+            run("tween onStart", onStart_);
             if (interrupted(generation)) {
                 return;
             }
@@ -151,31 +156,17 @@ void Tween::step(double seconds) {
         const double into = time_.value() - runBegins;
         const double ratio = length <= 0.0 || time_.reached(runBegins + length) ? 1.0 : std::max(0.0, into / length);
         show(ratio);
-        call("tween onUpdate", [&] {
-            if (onUpdate_) {
-                onUpdate_();
-            }
-        });
+        run("tween onUpdate", onUpdate_);
         if (interrupted(generation) || ratio < 1.0) {
             return;
         }
         ++runs_;
         if (repeatCount_ != 0 && runs_ >= repeatCount_) {
             finish();
-            // The callback is taken first: it may reset the tween, which drops it.
-            const Callback complete = onComplete_;
-            call("tween onComplete", [&] {
-                if (complete) {
-                    complete();
-                }
-            });
+            run("tween onComplete", onComplete_);
             return;
         }
-        call("tween onRepeat", [&] {
-            if (onRepeat_) {
-                onRepeat_();
-            }
-        });
+        run("tween onRepeat", onRepeat_);
         if (interrupted(generation) || cycle <= 0.0) {
             // Runs of no length come once per advance, not without end.
             return;

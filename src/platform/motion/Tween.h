@@ -77,6 +77,7 @@ private:
 
     void begin();
     void show(double ratio);
+    void run(const char* where, const Callback& callback);
     /// Whether a callback has reset or ended the tween, or killed its owner, so that the step must stop.
     [[nodiscard]] bool interrupted(unsigned generation);
 

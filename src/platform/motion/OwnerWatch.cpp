@@ -1,4 +1,4 @@
-#include "platform/motion/OwnerLink.h"
+#include "platform/motion/OwnerWatch.h"
 
 #include <stdexcept>
 #include <string>
@@ -18,9 +18,9 @@ std::weak_ptr<const Object> weakOwner(const Object* owner, const char* what) {
 }
 } // namespace
 
-OwnerLink::OwnerLink(const Object* owner, const char* what) : owner_(weakOwner(owner, what)), address_(owner) {}
+OwnerWatch::OwnerWatch(const Object* owner, const char* what) : owner_(weakOwner(owner, what)), address_(owner) {}
 
-std::shared_ptr<const Object> OwnerLink::lock() const {
+std::shared_ptr<const Object> OwnerWatch::lock() const {
     std::shared_ptr<const Object> owner = owner_.lock();
     if (owner && owner->isDisposed()) {
         return nullptr;
