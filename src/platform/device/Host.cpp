@@ -16,11 +16,13 @@
 #include "platform/device/DevicePaths.h"
 #include "platform/device/FrameLoop.h"
 #include "platform/device/HostedGame.h"
+#include "platform/device/InputQueue.h"
 #include "platform/device/Languages.h"
 #include "platform/device/UncaughtLog.h"
 #include "platform/device/Window.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
+#include "platform/input/InputProcessor.h"
 #include "platform/io/BackgroundWriter.h"
 #include "platform/io/Directories.h"
 #include "platform/io/HttpClient.h"
@@ -101,6 +103,8 @@ struct Host::Parts {
     std::unique_ptr<BackgroundWriter> writer;
     std::unique_ptr<LocalStores> stores;
     std::unique_ptr<HttpClient> http;
+    InputQueue queued;
+    Cursor shownCursor = Cursor::Arrow;
     bool audio = false;
 
     ~Parts() {
@@ -158,6 +162,8 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
     geometry_ = StageGeometry::fit(width, window_->drawableSize(), window_->size());
     renderer_->setViewport(window_->drawableSize().width, window_->drawableSize().height);
     stage_ = make<Stage>(geometry_.stageWidth, geometry_.stageHeight);
+    input_ = make<InputProcessor>(*stage_);
+    input_->setDeviceScale(geometry_.scale());
     parts_->loop = std::make_unique<FrameLoop>(*setup_.clock);
     if (game_) {
         uncaught::guard("start", [&] { game_->start(*this); });
@@ -175,10 +181,14 @@ Host::~Host() {
         parts_->writer->flush();
         parts_->writer->poll();
     }
+    if (input_) {
+        input_->dispose();
+    }
     if (stage_) {
         stage_->dispose();
     }
     game_.reset();
+    input_.reset();
     stage_.reset();
     if (device_) {
         device_->dispose();
@@ -203,10 +213,6 @@ LocalStores& Host::stores() {
 
 const std::vector<std::string>& Host::errors() const {
     return parts_->uncaught.messages();
-}
-
-void Host::setInputHandler(std::function<void(const InputEvent&)> handler) {
-    inputHandler_ = std::move(handler);
 }
 
 void Host::run() {
@@ -247,6 +253,9 @@ bool Host::tick() {
 void Host::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
+        if (parts_->queued.offer(e)) {
+            continue;
+        }
         switch (e.type) {
         case SDL_QUIT:
             if (device_->requestExit()) {
@@ -282,46 +291,6 @@ void Host::pumpEvents() {
                 break;
             }
             break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            // A touch screen's touches arrive as these too, which is all a single pointer needs.
-            PointerInput p;
-            p.phase = e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up;
-            pointer_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            p.position = geometry_.windowToStage(pointer_);
-            p.button = e.button.button;
-            input_.emplace_back(p);
-            break;
-        }
-        case SDL_MOUSEMOTION: {
-            PointerInput p;
-            pointer_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-            p.position = geometry_.windowToStage(pointer_);
-            input_.emplace_back(p);
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            WheelInput w;
-            w.position = geometry_.windowToStage(pointer_);
-            w.delta = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F);
-            input_.emplace_back(w);
-            break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            KeyInput k;
-            k.down = e.type == SDL_KEYDOWN;
-            k.name = SDL_GetKeyName(e.key.keysym.sym);
-            k.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-            k.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-            k.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-            k.repeat = e.key.repeat != 0;
-            input_.emplace_back(k);
-            break;
-        }
-        case SDL_TEXTINPUT:
-            input_.emplace_back(TextInput{e.text.text});
-            break;
         default:
             break;
         }
@@ -340,8 +309,9 @@ void Host::setFocus(bool focused, bool minimised) {
         parts_->loop->restart();
         forceDrawing_ = true;
     } else {
-        // What was pressed before the pause is not delivered after it.
-        input_.clear();
+        // What was pressed before the pause is not delivered after it, and what is held now is let go.
+        parts_->queued.clear();
+        input_->releaseAll();
     }
     device_->setActive(active);
 }
@@ -350,6 +320,7 @@ void Host::updateGeometry() {
     const PixelSize drawable = window_->drawableSize();
     geometry_ = StageGeometry::fit(geometry_.stageWidth, drawable, window_->size());
     renderer_->setViewport(drawable.width, drawable.height);
+    input_->setDeviceScale(geometry_.scale());
     forceDrawing_ = true;
     uncaught::guard(display_events::RESIZE, [&] { stage_->setStageSize(geometry_.stageWidth, geometry_.stageHeight); });
 }
@@ -363,6 +334,11 @@ void Host::step() {
         uncaught::guard("step", [this] { game_->step(); });
     }
     broadcastFrame(*stage_, FrameLoop::kStepSeconds);
+    // Whatever lies under the pointer chooses the cursor.
+    if (input_->cursor() != parts_->shownCursor) {
+        parts_->shownCursor = input_->cursor();
+        device_->setCursor(parts_->shownCursor);
+    }
 }
 
 void Host::runFrame() {
@@ -384,13 +360,7 @@ void Host::resizeWindow(PixelSize size) {
 }
 
 void Host::deliverInput() {
-    std::vector<InputEvent> queued;
-    queued.swap(input_);
-    for (const InputEvent& event : queued) {
-        if (inputHandler_) {
-            uncaught::guard("input", [&] { inputHandler_(event); });
-        }
-    }
+    parts_->queued.deliver(*input_, geometry_, window_->size());
 }
 
 void Host::pollServices() {

@@ -9,7 +9,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/device/DeviceOptions.h"
-#include "platform/device/InputEvent.h"
 #include "platform/device/NetworkType.h"
 #include "platform/device/StageGeometry.h"
 #include "platform/render/PixelImage.h"
@@ -21,6 +20,7 @@ class Device;
 class Directories;
 class HostedGame;
 class HttpClient;
+class InputProcessor;
 class LocalStores;
 class Renderer;
 class Stage;
@@ -76,6 +76,8 @@ public:
     [[nodiscard]] Stage& stage() { return *stage_; }
     [[nodiscard]] Window& window() { return *window_; }
     [[nodiscard]] Renderer& renderer() { return *renderer_; }
+    /// Turns the window's input into the stage's touch, mouse and key events.
+    [[nodiscard]] InputProcessor& input() { return *input_; }
     [[nodiscard]] Clock& clock() { return *setup_.clock; }
     /// The services that the loop polls each step, also while the device is inactive.
     [[nodiscard]] const Directories& directories() const;
@@ -92,9 +94,6 @@ public:
     /// Every uncaught error reported since the start, oldest first.
     [[nodiscard]] const std::vector<std::string>& errors() const;
 
-    /// Where input goes each step; until it is set, input is dropped.
-    void setInputHandler(std::function<void(const InputEvent&)> handler);
-
 private:
     struct Parts;
 
@@ -110,12 +109,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::shared_ptr<Device> device_;
     std::shared_ptr<Stage> stage_;
+    std::shared_ptr<InputProcessor> input_;
     std::unique_ptr<HostedGame> game_;
     StageGeometry geometry_;
-    std::vector<InputEvent> input_;
-    /// Where the pointer was last seen, in window units: the wheel turns there.
-    Point pointer_;
-    std::function<void(const InputEvent&)> inputHandler_;
     std::int64_t frame_ = 0;
     std::int64_t drawings_ = 0;
     std::size_t drawCalls_ = 0;

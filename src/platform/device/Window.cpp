@@ -49,15 +49,14 @@ void keepGraphicsDriverLoaded() {
 struct Window::Handles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    SDL_Cursor* arrow = nullptr;
-    SDL_Cursor* hand = nullptr;
+    /// The system's cursors, by `Cursor`, made when first shown.
+    SDL_Cursor* cursors[3] = {};
 
     ~Handles() {
-        if (hand != nullptr) {
-            SDL_FreeCursor(hand);
-        }
-        if (arrow != nullptr) {
-            SDL_FreeCursor(arrow);
+        for (SDL_Cursor* cursor : cursors) {
+            if (cursor != nullptr) {
+                SDL_FreeCursor(cursor);
+            }
         }
         if (context != nullptr) {
             SDL_GL_DeleteContext(context);
@@ -141,9 +140,11 @@ void Window::setCursor(Cursor cursor) {
         return;
     }
     cursor_ = cursor;
-    SDL_Cursor*& handle = cursor == Cursor::Hand ? handles_->hand : handles_->arrow;
+    constexpr SDL_SystemCursor system[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_IBEAM};
+    const auto index = static_cast<std::size_t>(cursor);
+    SDL_Cursor*& handle = handles_->cursors[index];
     if (handle == nullptr) {
-        handle = SDL_CreateSystemCursor(cursor == Cursor::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+        handle = SDL_CreateSystemCursor(system[index]);
     }
     if (handle != nullptr) {
         SDL_SetCursor(handle);

@@ -7,11 +7,9 @@
 #include <string>
 
 #include "platform/device/DeviceOptions.h"
+#include "platform/input/InputProcessor.h"
 
 namespace tovik {
-
-/// The mouse pointer's looks.
-enum class Cursor { Arrow, Hand };
 
 /// A start-up failure that ends the program with one line of text.
 class StartupError : public std::runtime_error {

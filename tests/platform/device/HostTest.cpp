@@ -9,8 +9,12 @@
 #include "platform/device/HostedGame.h"
 #include "platform/device/Window.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/input/TouchEvent.h"
 #include "platform/motion/TimerService.h"
 #include "support/Uncaught.h"
 
@@ -197,18 +201,40 @@ TEST_F(HostTest, ExitingMayBeRefused) {
     EXPECT_FALSE(host->running());
 }
 
-TEST_F(HostTest, InputReachesTheHandlerInStageUnitsAtTheNextStep) {
+TEST_F(HostTest, InputReachesTheStageAtTheNextStep) {
     auto host = open();
-    std::vector<InputEvent> received;
-    host->setInputHandler([&](const InputEvent& e) { received.push_back(e); });
+    // The lower half of the stage, and a cover over its left quarter.
+    const float h = host->stage().stageHeight();
+    auto target = make<Quad>(1024, h / 2);
+    target->setY(h / 2);
+    auto cover = make<Quad>(256, h);
+    host->stage().addChild(target);
+    host->stage().addChild(cover);
+    std::vector<std::pair<TouchPhase, Point>> touches;
+    target->addEventListener(input_events::TOUCH, target.get(), [&](Event& e) {
+        if (const Touch* t = static_cast<TouchEvent&>(e).touch(*target)) {
+            touches.emplace_back(t->phase(), t->global());
+        }
+    });
+    std::vector<std::string> keys;
+    host->stage().addEventListener(input_events::KEY_DOWN, target.get(), [&](Event& e) {
+        const auto& k = static_cast<KeyboardEvent&>(e);
+        keys.push_back(std::to_string(k.keyCode()) + (k.ctrlKey() ? " ctrl" : "") + (k.shiftKey() ? " shift" : ""));
+    });
 
-    SDL_Event down{};
-    down.type = SDL_MOUSEBUTTONDOWN;
-    down.button.windowID = host->window().id();
-    down.button.button = SDL_BUTTON_LEFT;
-    down.button.x = 270;
-    down.button.y = 480;
-    SDL_PushEvent(&down);
+    auto button = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = host->window().id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    button(SDL_MOUSEBUTTONDOWN, 270, 720);
+    button(SDL_MOUSEBUTTONUP, 270, 720);
+    button(SDL_MOUSEBUTTONDOWN, 60, 720); // on the cover
+    button(SDL_MOUSEBUTTONUP, 60, 720);
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_h;
@@ -216,16 +242,14 @@ TEST_F(HostTest, InputReachesTheHandlerInStageUnitsAtTheNextStep) {
     SDL_PushEvent(&key);
 
     host->pumpEvents();
-    EXPECT_TRUE(received.empty()) << "input waits for the step";
+    EXPECT_TRUE(touches.empty()) << "input waits for the step";
     host->step();
-    ASSERT_EQ(received.size(), 2U);
-    const auto& pointer = std::get<PointerInput>(received[0]);
-    EXPECT_EQ(pointer.phase, PointerInput::Phase::Down);
-    EXPECT_NEAR(pointer.position.x, 512, 0.01);
-    EXPECT_NEAR(pointer.position.y, host->stage().stageHeight() / 2, 0.01);
-    const auto& pressed = std::get<KeyInput>(received[1]);
-    EXPECT_EQ(pressed.name, "H");
-    EXPECT_TRUE(pressed.ctrl && pressed.shift && !pressed.alt);
+    ASSERT_EQ(touches.size(), 2U) << "the covered press reaches the cover only";
+    EXPECT_EQ(touches[0].first, TouchPhase::Began);
+    EXPECT_NEAR(touches[0].second.x, 512, 0.01);
+    EXPECT_NEAR(touches[0].second.y, h * 0.75, 0.01);
+    EXPECT_EQ(touches[1].first, TouchPhase::Ended);
+    EXPECT_EQ(keys, (std::vector<std::string>{"72 ctrl shift"}));
 }
 
 TEST_F(HostTest, ResizeReshapesTheStage) {
