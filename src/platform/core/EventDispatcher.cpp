@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Errors.h"
+
 namespace tovik {
 
 std::weak_ptr<const Object> EventDispatcher::ownerOf(const Object* owner) {
@@ -155,7 +157,8 @@ void EventDispatcher::deliver(Event& event) {
             continue;
         }
         const Callback callback = entry->callback; // the entry may be removed while it runs
-        callback(event);
+        // A listener that throws ends only itself; the others still hear the event.
+        uncaught::guard(event.type().c_str(), [&] { callback(event); });
         if (event.isImmediatePropagationStopped()) {
             break;
         }

@@ -19,7 +19,8 @@ namespace tovik {
 /// pair, and it ends by itself when its object dies. A callback may also be added under an owner, with which it ends.
 ///
 /// A dispatch fixes its chain of targets and each target's listeners before it starts and keeps them alive until it
-/// returns, so a listener may remove listeners, destroy its own target or dispose of its owner in mid-dispatch.
+/// returns, so a listener may remove listeners, destroy its own target or dispose of its owner in mid-dispatch. A
+/// listener that throws is reported as an uncaught error and the event goes on to the next one.
 class EventDispatcher : public Object {
 public:
     using Callback = std::function<void(Event&)>;

@@ -50,7 +50,7 @@ private:
     void unlist(Timer& timer);
 
     std::shared_ptr<const Clock> clock_;
-    std::vector<Ref<Timer>> running_; // holds running timers, as the runtime does, until they stop
+    std::vector<Ref<Timer>> running_; // a running timer lives on here until it stops, held or not
     std::uint64_t nextOrder_ = 0;
     bool polling_ = false;
 };

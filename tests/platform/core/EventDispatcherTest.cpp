@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "support/Uncaught.h"
 
 namespace tovik {
 namespace {
@@ -144,5 +145,24 @@ TEST(EventDispatcher, OwnerMustBeShared) {
     EXPECT_THROW(source->addEventListener("e", loose, &Recorder::onEvent), std::invalid_argument);
 }
 
+} // namespace
+} // namespace tovik
+
+namespace tovik {
+namespace {
+TEST(EventDispatcher, AThrowingListenerEndsOnlyItself) {
+    auto source = make<Node>();
+    auto owner = make<Recorder>();
+    int later = 0;
+    source->addEventListener("e", owner.get(), [](Event&) { throw std::runtime_error("boom"); });
+    source->addEventListener("e", owner.get(), [&](Event&) { ++later; });
+    {
+        testing::ExpectUncaught expected;
+        source->dispatchEventWith("e");
+    }
+    EXPECT_EQ(later, 1);
+    ASSERT_EQ(testing::uncaughtReports().size(), 1u);
+    EXPECT_NE(testing::uncaughtReports()[0].find("boom"), std::string::npos);
+}
 } // namespace
 } // namespace tovik

@@ -5,6 +5,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/render/ColorMatrixFilter.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Texture.h"
 #include "support/AllocationCounter.h"
 #include "support/GlContext.h"
@@ -195,6 +197,57 @@ TEST_F(DrawingTest, TheStageFillsTheViewportKeepingItsShape) {
     const Point inStage = renderer->viewportToStage(*tall, {128, 128});
     EXPECT_FLOAT_EQ(inStage.x, 32);
     EXPECT_FLOAT_EQ(inStage.y, 64);
+}
+
+/// Two triangles of a fan, drawn straight through the painter.
+class Fan : public DisplayObject {
+public:
+    [[nodiscard]] Rect bounds(const DisplayObject* space) const override {
+        return transformationMatrixTo(space).applyToRect({0, 0, 40, 40});
+    }
+    void render(Painter& painter) override {
+        const Vertex vertices[4] = {{{0, 0}, {}}, {{40, 0}, {}}, {{40, 40}, {}}, {{0, 40}, {}, 0x00FF00}};
+        static constexpr std::uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+        painter.drawTriangles(nullptr, vertices, indices);
+        static constexpr std::uint16_t beyond[3] = {0, 1, 4};
+        EXPECT_THROW(painter.drawTriangles(nullptr, vertices, beyond), std::out_of_range);
+    }
+};
+
+TEST_F(DrawingTest, MeshesMipmapsAndFiltersInsideClips) {
+    auto fan = make<Fan>();
+    fan->setPosition(10, 10);
+    stage->addChild(fan);
+
+    // Far below its size, trilinear smoothing reads the smallest levels; a texture without them would draw black.
+    auto far = imageAt(Texture::fromPixels(solidPixels(64, 64, red), 1, false, true), 100, 10, 0.2f);
+    far->setSmoothing(TextureSmoothing::Trilinear);
+    stage->addChild(far);
+
+    // A filtered group inside a clip, inside another filter.
+    auto clipped = make<Sprite>();
+    clipped->setPosition(10, 100);
+    clipped->setClipRect(Rect{0, 0, 30, 30});
+    auto outer = make<Sprite>();
+    auto inner = make<Sprite>();
+    inner->addChild(make<Quad>(60.0f, 60.0f, 0xFF0000u));
+    inner->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter().greyscale().matrix()));
+    outer->addChild(inner);
+    outer->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter().tint(0x0000FF).matrix()));
+    clipped->addChild(outer);
+    stage->addChild(clipped);
+
+    const PixelImage shot = draw(*stage);
+    EXPECT_EQ(pixelAt(shot, 20, 12), 0xFFFFFFFFu);
+    // Near the green corner the colour is nearly green.
+    EXPECT_LT(pixelAt(shot, 11, 48) >> 24, 40u);
+    EXPECT_EQ(pixelAt(shot, 11, 48) >> 16 & 0xFF, 0xFFu);
+    EXPECT_EQ(pixelAt(shot, 105, 15), red);
+    const std::uint32_t filtered = pixelAt(shot, 20, 110);
+    EXPECT_LT(filtered >> 24, 8u) << std::hex << filtered;
+    EXPECT_GT(filtered >> 8 & 0xFF, 40u) << std::hex << filtered;
+    EXPECT_EQ(pixelAt(shot, 45, 110), 0x000000FFu);
+    EXPECT_EQ(pixelAt(shot, 20, 135), 0x000000FFu);
 }
 
 TEST_F(DrawingTest, AnUnchangedFrameAllocatesNothing) {

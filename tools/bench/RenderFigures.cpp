@@ -1,0 +1,163 @@
+// The render figures: the scene through the display list against the bare loop that is its floor. Each of the two
+// runs in a process of its own, so that neither finds the other's driver, shaders or memory already in place.
+#include <GLES3/gl3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Allocations.h"
+#include "Bench.h"
+#include "BenchWindow.h"
+#include "RenderLoops.h"
+#include "platform/core/Object.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureRoot.h"
+
+namespace tovik::bench {
+
+scene::Timing runDisplayList(const Clock::time_point started) {
+    using namespace scene;
+    BenchWindow window(width, height);
+    Renderer renderer;
+    renderer.setViewport(width, height);
+    auto stage = make<Stage>(static_cast<float>(width), static_cast<float>(height), 0x000000u);
+    for (int i = 0; i < layers; ++i) {
+        stage->addChild(make<Image>(Texture::fromPixels(layerPixels(i))));
+    }
+    const auto atlas = Texture::fromPixels(atlasPixels());
+    std::vector<std::shared_ptr<Texture>> frames;
+    for (int f = 0; f < framesPerRow * framesPerRow; ++f) {
+        frames.push_back(
+            Texture::fromRegion(atlas, {static_cast<float>(f % framesPerRow * frameSize),
+                                        static_cast<float>(f / framesPerRow * frameSize), frameSize, frameSize}));
+    }
+    std::vector<std::shared_ptr<Image>> sprites;
+    for (int i = 0; i < scene::sprites; ++i) {
+        auto sprite = make<Image>(frames[static_cast<std::size_t>(place(i, 0).atlasFrame)]);
+        sprite->setPivot(frameSize / 2.0f, frameSize / 2.0f);
+        stage->addChild(sprite);
+        sprites.push_back(std::move(sprite));
+    }
+    const auto drawFrame = [&](int frame) {
+        for (int i = 0; i < scene::sprites; ++i) {
+            const Placement p = place(i, frame);
+            sprites[static_cast<std::size_t>(i)]->setPosition(p.x, p.y);
+            sprites[static_cast<std::size_t>(i)]->setRotation(p.rotation);
+        }
+        renderer.render(*stage);
+        glFinish();
+    };
+
+    Timing timing;
+    drawFrame(0);
+    timing.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    if (const char* shot = std::getenv("TOVIK_BENCH_SHOT")) {
+        writePng(renderer.readPixels(), shot);
+    }
+    timing.frameMs = medianFrameMs(drawFrame);
+    timing.drawCalls = static_cast<double>(renderer.drawCalls());
+    // Frames in which nothing moves.
+    constexpr int unchanged = 20;
+    const std::size_t before = allocations();
+    for (int f = 0; f < unchanged; ++f) {
+        renderer.render(*stage);
+        glFinish();
+    }
+    timing.unchangedAllocations = static_cast<double>(allocations() - before) / unchanged;
+    timing.residentMb = residentMegabytes();
+    timing.textureMb =
+        static_cast<double>(TextureRoot::totalGpuBytes() + renderer.painter().targetBytes()) / (1024.0 * 1024.0);
+    return timing;
+}
+
+namespace {
+
+/// Runs one loop in a child process and hands back its timing.
+scene::Timing inChild(scene::Timing (*loop)(Clock::time_point)) {
+    struct Reply {
+        scene::Timing timing;
+        char error[240];
+    };
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        throw std::runtime_error("no pipe for the child process");
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("no child process");
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        Reply reply{};
+        try {
+            reply.timing = loop(Clock::now());
+        } catch (const std::exception& e) {
+            std::strncpy(reply.error, e.what(), sizeof reply.error - 1);
+        }
+        const ssize_t written = write(pipeEnds[1], &reply, sizeof reply);
+        _exit(written == static_cast<ssize_t>(sizeof reply) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    Reply reply{};
+    std::size_t got = 0;
+    while (got < sizeof reply) {
+        const ssize_t n = read(pipeEnds[0], reinterpret_cast<char*>(&reply) + got, sizeof reply - got);
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != sizeof reply) {
+        throw std::runtime_error(WIFSIGNALED(status)
+                                     ? "the child process died of signal " + std::to_string(WTERMSIG(status))
+                                     : "the child process ended without a result");
+    }
+    if (reply.error[0] != '\0') {
+        throw std::runtime_error(reply.error);
+    }
+    return reply.timing;
+}
+
+struct Runs {
+    scene::Timing floor;
+    scene::Timing displayList;
+};
+
+const Runs& runs() {
+    static const Runs measured{inChild(runFloor), inChild(runDisplayList)};
+    return measured;
+}
+
+const bool frameFigure = figure("render: frame, 3 layers + 400 sprites", atMostTimesFloor(1.25), "ms", [] {
+    return Result{runs().displayList.frameMs, runs().floor.frameMs};
+});
+const bool callsFigure = figure("render: draw calls a frame", atMost(4), "", [] {
+    return Result{runs().displayList.drawCalls, runs().floor.drawCalls};
+});
+const bool allocationFigure = figure("render: allocations, unchanged frame", atMost(0), "",
+                                     [] { return Result{runs().displayList.unchangedAllocations}; });
+const bool firstFrameFigure = figure("render: start to first frame", shown(), "s", [] {
+    return Result{runs().displayList.firstFrameSeconds, runs().floor.firstFrameSeconds};
+});
+const bool textureFigure = figure("render: texture memory", shown(), "MB", [] {
+    return Result{runs().displayList.textureMb, runs().floor.textureMb};
+});
+const bool memoryFigure = figure("render: resident memory", shown(), "MB", [] {
+    return Result{runs().displayList.residentMb, runs().floor.residentMb};
+});
+
+} // namespace
+} // namespace tovik::bench

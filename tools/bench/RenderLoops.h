@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "RenderScene.h"
+
+namespace tovik::bench {
+
+using Clock = std::chrono::steady_clock;
+
+/// The scene drawn with bare graphics calls, and through the display list; `started` is when the process began.
+[[nodiscard]] scene::Timing runFloor(Clock::time_point started);
+[[nodiscard]] scene::Timing runDisplayList(Clock::time_point started);
+
+/// Draws the warm-up frames, then the timed ones, and gives the median time of one.
+template <class DrawFrame>
+double medianFrameMs(DrawFrame&& drawFrame) {
+    for (int f = 1; f <= scene::warmUpFrames; ++f) {
+        drawFrame(f);
+    }
+    std::vector<double> times;
+    times.reserve(scene::timedFrames);
+    for (int f = 0; f < scene::timedFrames; ++f) {
+        const auto start = Clock::now();
+        drawFrame(scene::warmUpFrames + 1 + f);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace tovik::bench
