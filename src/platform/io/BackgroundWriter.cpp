@@ -139,7 +139,7 @@ bool BackgroundWriter::flush() {
 
 std::size_t BackgroundWriter::pending() const {
     std::lock_guard lock(state_->mutex);
-    return state_->queue.size() + (state_->running ? 1 : 0);
+    return state_->queue.size() + (state_->running ? 1 : 0) + state_->ended.size();
 }
 
 } // namespace tovik
