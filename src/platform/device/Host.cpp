@@ -1,14 +1,9 @@
 #include "platform/device/Host.h"
 
 #include <SDL2/SDL.h>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <fmt/ranges.h>
-#include <sys/file.h>
-#include <unistd.h>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -23,11 +18,8 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputProcessor.h"
-#include "platform/io/BackgroundWriter.h"
-#include "platform/io/Directories.h"
-#include "platform/io/HttpClient.h"
 #include "platform/io/InstanceLock.h"
-#include "platform/io/LocalStores.h"
+#include "platform/io/IoPump.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/TimerService.h"
 #include "platform/render/Renderer.h"
@@ -49,17 +41,6 @@ std::filesystem::path prepareStorage(const DeviceOptions& options) {
                            (error ? error.message() : "it is not a folder"));
     }
     return folder;
-}
-
-/// Opens the sound device, or the silent one when there is none: no sound device is no error.
-bool openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && SDL_GetNumAudioDevices(0) != 0) {
-        return true;
-    }
-    log::debug("No sound device ({}): the game plays silently", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 /// Gives the frame broadcast what only a dispatcher may set.
@@ -99,19 +80,10 @@ struct Host::Parts {
     UncaughtLog uncaught;
     std::unique_ptr<InstanceLock> lock;
     std::unique_ptr<FrameLoop> loop;
-    std::unique_ptr<Directories> directories;
-    std::unique_ptr<BackgroundWriter> writer;
-    std::unique_ptr<LocalStores> stores;
-    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<IoPump> io;
+    std::unique_ptr<Audio> audio;
     InputQueue queued;
     Cursor shownCursor = Cursor::Arrow;
-    bool audio = false;
-
-    ~Parts() {
-        if (audio) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-    }
 };
 
 Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(setup)), game_(std::move(game)) {
@@ -147,11 +119,12 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
 
     window_ = std::make_unique<Window>(Window::Setup{setup_.title, setup_.options.size, setup_.options.fullscreen});
     renderer_ = std::make_unique<Renderer>();
-    parts_->audio = openAudio();
-    parts_->directories = std::make_unique<Directories>(facts.applicationDirectory, facts.storageDirectory);
-    parts_->writer = std::make_unique<BackgroundWriter>();
-    parts_->stores = std::make_unique<LocalStores>(facts.storageDirectory / "stores", *parts_->writer);
-    parts_->http = std::make_unique<HttpClient>(facts.applicationDirectory);
+    parts_->io = std::make_unique<IoPump>(Directories(facts.applicationDirectory, facts.storageDirectory));
+    AudioSettings sound;
+    if (setup_.silent) {
+        sound.driver = "dummy";
+    }
+    parts_->audio = std::make_unique<Audio>(sound);
     device_ = make<Device>(std::move(facts), window_.get());
     log::debug("Device: {}, languages [{}], content {}, storage {}, network {}, {} dpi",
                device_->isTablet() ? "tablet" : "phone", fmt::join(device_->preferredLanguages(), ", "),
@@ -175,11 +148,9 @@ Host::~Host() {
     if (game_) {
         uncaught::guard("stop", [&] { game_->stop(); });
     }
-    if (parts_->stores) {
+    if (parts_->io) {
         // What the game wrote last reaches the disk before the end.
-        parts_->stores->flushAll();
-        parts_->writer->flush();
-        parts_->writer->poll();
+        parts_->io->flush();
     }
     if (input_) {
         input_->dispose();
@@ -198,17 +169,11 @@ Host::~Host() {
     window_.reset();
 }
 
-const Directories& Host::directories() const {
-    return *parts_->directories;
+IoPump& Host::io() {
+    return *parts_->io;
 }
-HttpClient& Host::http() {
-    return *parts_->http;
-}
-BackgroundWriter& Host::writer() {
-    return *parts_->writer;
-}
-LocalStores& Host::stores() {
-    return *parts_->stores;
+Audio& Host::audio() {
+    return *parts_->audio;
 }
 
 const std::vector<std::string>& Host::errors() const {
@@ -364,8 +329,8 @@ void Host::deliverInput() {
 }
 
 void Host::pollServices() {
-    uncaught::guard("requests", [this] { parts_->http->poll(); });
-    uncaught::guard("writes", [this] { parts_->writer->poll(); });
+    uncaught::guard("files and requests", [this] { parts_->io->poll(); });
+    uncaught::guard("sound", [this] { parts_->audio->poll(); });
     uncaught::guard("timers", [] { TimerService::shared().poll(); });
     if (!setup_.network && setup_.clock->runMs() >= nextNetworkProbeMs_) {
         nextNetworkProbeMs_ = setup_.clock->runMs() + kNetworkProbeMs;

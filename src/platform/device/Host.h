@@ -15,13 +15,11 @@
 
 namespace tovik {
 
-class BackgroundWriter;
+class Audio;
 class Device;
-class Directories;
 class HostedGame;
-class HttpClient;
 class InputProcessor;
-class LocalStores;
+class IoPump;
 class Renderer;
 class Stage;
 class Window;
@@ -42,6 +40,8 @@ public:
         std::uint64_t seed = 1;
         /// Sets the network type instead of watching the system's links.
         std::optional<NetworkType> network;
+        /// Plays no sound, whatever the machine has.
+        bool silent = false;
         std::string title = "Tovik and Zabble";
     };
 
@@ -79,11 +79,10 @@ public:
     /// Turns the window's input into the stage's touch, mouse and key events.
     [[nodiscard]] InputProcessor& input() { return *input_; }
     [[nodiscard]] Clock& clock() { return *setup_.clock; }
-    /// The services that the loop polls each step, also while the device is inactive.
-    [[nodiscard]] const Directories& directories() const;
-    [[nodiscard]] HttpClient& http();
-    [[nodiscard]] BackgroundWriter& writer();
-    [[nodiscard]] LocalStores& stores();
+    /// Files, key/value stores and requests; polled each step, also while the device is inactive.
+    [[nodiscard]] IoPump& io();
+    /// The sound output; silent where there is no sound device.
+    [[nodiscard]] Audio& audio();
     [[nodiscard]] Random& random() { return Random::shared(); }
     [[nodiscard]] const StageGeometry& geometry() const { return geometry_; }
     /// The steps run so far.
