@@ -23,6 +23,7 @@
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/TimerService.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/TextSprite.h"
 
 namespace tovik {
 namespace {
@@ -137,6 +138,7 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
     stage_ = make<Stage>(geometry_.stageWidth, geometry_.stageHeight);
     input_ = make<InputProcessor>(*stage_);
     input_->setDeviceScale(geometry_.scale());
+    TextSprite::setDefaultPixelScale(geometry_.scale());
     parts_->loop = std::make_unique<FrameLoop>(*setup_.clock);
     if (game_) {
         uncaught::guard("start", [&] { game_->start(*this); });
@@ -167,6 +169,11 @@ Host::~Host() {
     device_.reset();
     renderer_.reset();
     window_.reset();
+    parts_.reset();
+    // The last user of SDL lets go of what SDL keeps for the whole process; another (a test's window) keeps it.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
 }
 
 IoPump& Host::io() {
@@ -286,6 +293,7 @@ void Host::updateGeometry() {
     geometry_ = StageGeometry::fit(geometry_.stageWidth, drawable, window_->size());
     renderer_->setViewport(drawable.width, drawable.height);
     input_->setDeviceScale(geometry_.scale());
+    TextSprite::setDefaultPixelScale(geometry_.scale());
     forceDrawing_ = true;
     uncaught::guard(display_events::RESIZE, [&] { stage_->setStageSize(geometry_.stageWidth, geometry_.stageHeight); });
 }
