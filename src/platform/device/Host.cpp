@@ -237,6 +237,10 @@ void Host::pumpEvents() {
             }
             break;
         case SDL_WINDOWEVENT:
+            // A window that was replaced (see `Window::resize`) may still report its end.
+            if (e.window.windowID != window_->id()) {
+                break;
+            }
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 setFocus(true, minimised_);

@@ -49,6 +49,8 @@ void keepGraphicsDriverLoaded() {
 struct Window::Handles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::string title;
+    Uint32 flags = 0;
     /// The system's cursors, by `Cursor`, made when first shown.
     SDL_Cursor* cursors[3] = {};
 
@@ -85,6 +87,8 @@ Window::Window(const Setup& setup) {
     if (setup.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    handles_->title = setup.title;
+    handles_->flags = flags & ~static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
     handles_->window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                         size.height, flags);
     if (handles_->window == nullptr) {
@@ -122,7 +126,25 @@ PixelSize Window::drawableSize() const {
 }
 
 void Window::resize(PixelSize size) {
-    SDL_SetWindowSize(handles_->window, size.width, size.height);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") != 0) {
+        SDL_SetWindowSize(handles_->window, size.width, size.height);
+        return;
+    }
+    // A window without a screen keeps the drawing surface it was made with: one of the new size takes over the
+    // context, with everything in it.
+    SDL_Window* resized = SDL_CreateWindow(handles_->title.c_str(), 0, 0, size.width, size.height, handles_->flags);
+    if (resized == nullptr || SDL_GL_MakeCurrent(resized, handles_->context) != 0) {
+        log::warn("The window cannot take another size: {}", SDL_GetError());
+        if (resized != nullptr) {
+            SDL_DestroyWindow(resized);
+        }
+        SDL_GL_MakeCurrent(handles_->window, handles_->context);
+        return;
+    }
+    SDL_DestroyWindow(handles_->window);
+    handles_->window = resized;
+    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
 }
 
 bool Window::fullscreen() const {
