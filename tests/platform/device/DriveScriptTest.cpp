@@ -25,7 +25,12 @@ std::string slurp(const std::filesystem::path& file) {
 
 /// Runs the driver on a script, as a test of the whole program would.
 DriveRun drive(const std::string& script, const std::string& options = {}) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "drive-script";
+    // Tests may run side by side: each run has a folder of its own.
+    static int runs = 0;
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("drive-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(++runs));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "script") << script;
     const std::string command = std::string("env -u DISPLAY \"") + TOVIK_DRIVE + "\" " + options + " < \"" +
