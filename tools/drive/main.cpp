@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     std::int64_t time = kDefaultTime;
     const auto exit = parseDeviceOptions(argc, argv, options, [&](CLI::App& app) {
         app.description("Runs the game with no window on a clock that a script moves: one command a line on standard "
-                        "input. The storage folder is a fresh one unless --storage names one.");
+                        "input.");
+        app.get_option("--storage")
+            ->description("Saves, key/value stores and queues (default: a fresh folder, removed "
+                          "at the end)");
         app.add_option("--seed", seed, "The random seed (default: 1)");
         app.add_option("--time", time, "The Unix time at start, in milliseconds (default: 1735689600000)");
     });

@@ -86,7 +86,7 @@ std::optional<int> parseDeviceOptions(int argc, const char* const* argv, DeviceO
                 return parsePixelSize(text) ? std::string()
                                             : "expected WxH with sides from 1 to 16384, not '" + text + "'";
             },
-            "WxH"));
+            ""));
     app.add_flag("--fullscreen", options.fullscreen, "Full screen instead of a window");
     const std::map<std::string, DeviceKind> kinds{{"phone", DeviceKind::Phone}, {"tablet", DeviceKind::Tablet}};
     app.add_option("--device", options.device, "What the phone-or-tablet test answers (default: phone)")
@@ -96,7 +96,7 @@ std::optional<int> parseDeviceOptions(int argc, const char* const* argv, DeviceO
         ->type_name("TAG")
         ->check(CLI::Validator(
             [](std::string& tag) { return isLanguageTag(tag) ? std::string() : "not a language tag: '" + tag + "'"; },
-            "TAG"));
+            ""));
     app.add_option("--content", options.content,
                    "The application directory, with root.json (default: found from the program's place)")
         ->type_name("DIR")

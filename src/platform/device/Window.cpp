@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -75,6 +76,13 @@ Window::Window(const Setup& setup) {
         throw StartupError(std::string("no video: ") + SDL_GetError());
     }
     handles_ = std::make_unique<Handles>();
+    // Without a display SDL falls back to drivers that show nothing: only a caller who asks for one gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || std::strcmp(asked, driver) != 0)) {
+        throw StartupError("no display to show a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
