@@ -3,6 +3,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationArchiveFormat.h"
 #include "platform/core/Errors.h"
+#include "platform/motion/AnimationClock.h"
 
 namespace tovik {
 
@@ -17,6 +18,11 @@ void AnimationDecoder::start(std::vector<std::uint8_t> bytes, std::string archiv
     bundle_ = false;
     animations_ = {};
     error_.clear();
+    AnimationClock::shared().add(selfAs<AnimationDecoder>());
+}
+
+void AnimationDecoder::advanceTime(double) {
+    poll();
 }
 
 bool AnimationDecoder::poll() {
@@ -36,6 +42,7 @@ bool AnimationDecoder::poll() {
     }
     error_ = ok ? std::string() : error;
     running_ = false;
+    AnimationClock::shared().remove(this);
     // Held, as a listener may let go of the decoder.
     const auto self = selfAs<AnimationDecoder>();
     if (ok) {
@@ -48,6 +55,7 @@ bool AnimationDecoder::poll() {
 
 void AnimationDecoder::dispose() {
     running_ = false;
+    AnimationClock::shared().remove(this);
     bytes_ = {};
     EventDispatcher::dispose();
 }

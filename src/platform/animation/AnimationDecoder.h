@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/motion/Animatable.h"
 
 namespace tovik {
 
 class Animation;
 
-/// Turns the bytes of an animation archive into decoded animations. A decoding never completes inside `start`:
-/// it is done on the next `poll` (the shared animation clock polls running decoders once a frame), which raises
-/// "complete" when it succeeded and "error", with the message as data, when it did not.
-class AnimationDecoder : public EventDispatcher {
+/// Turns the bytes of an animation archive into decoded animations. A decoding never completes inside `start`: a
+/// running decoder stands on the shared animation clock, and the clock's next advance (or an earlier `poll`) does
+/// the work and raises "complete" when it succeeded, or "error", with the message as data, when it did not. The
+/// clock does not keep the decoder alive: its owner does. Made by `make<AnimationDecoder>()`.
+class AnimationDecoder : public EventDispatcher, public Animatable {
 public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* ERROR = "error";
@@ -24,8 +26,10 @@ public:
     /// dropped (a list handed out before keeps its contents).
     void start(std::vector<std::uint8_t> bytes, std::string archiveName, float contentScale = 1);
     [[nodiscard]] bool isRunning() const { return running_; }
-    /// Finishes a running decoding and raises its event; true when it did. Nothing happens inside `start`'s call.
+    /// Finishes a running decoding and raises its event; true when it did.
     bool poll();
+    /// The shared clock's poll.
+    void advanceTime(double seconds) override;
 
     /// After "complete": whether the archive held a bundle, and its animations (one, or all of the bundle in order).
     [[nodiscard]] bool isBundle() const { return bundle_; }

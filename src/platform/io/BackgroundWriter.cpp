@@ -9,7 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
-#include "platform/io/OwnerLink.h"
+#include "platform/core/OwnerLink.h"
 
 namespace tovik {
 
