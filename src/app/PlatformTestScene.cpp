@@ -16,6 +16,7 @@
 #include "platform/input/InputEvents.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/motion/AnimationClock.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsShape.h"
 #include "platform/physics/PhysicsSpace.h"
@@ -61,6 +62,13 @@ std::shared_ptr<Image> picture(const std::string& name, PixelImage pixels) {
     return image;
 }
 
+Keyframe keyframe(int frame, const PartPose& pose) {
+    Keyframe k;
+    k.frame = frame;
+    k.pose = pose;
+    return k;
+}
+
 /// A flower whose petals turn while its heart beats: two parts, one keyframed turn, one keyframed scale.
 std::shared_ptr<MovieClip> flower() {
     AnimationDescription d;
@@ -68,18 +76,18 @@ std::shared_ptr<MovieClip> flower() {
     d.frameRate = 30;
     d.frameCount = 60;
     AnimationPart petals{"petals", "petals", {64, 64}, {}};
-    petals.keyframes.push_back({1, PartPose{}, Easing::Linear, {}});
+    petals.keyframes.push_back(keyframe(1, PartPose{}));
     PartPose turned;
     turned.rotation = 360;
-    petals.keyframes.push_back({60, turned, Easing::Linear, {}});
+    petals.keyframes.push_back(keyframe(60, turned));
     AnimationPart heart{"heart", "heart", {28, 28}, {}};
     PartPose small;
     small.depth = 1;
     PartPose large = small;
     large.scaleX = large.scaleY = 1.3F;
-    heart.keyframes.push_back({1, small, Easing::Linear, {}});
-    heart.keyframes.push_back({30, large, Easing::Linear, {}});
-    heart.keyframes.push_back({60, small, Easing::Linear, {}});
+    heart.keyframes.push_back(keyframe(1, small));
+    heart.keyframes.push_back(keyframe(30, large));
+    heart.keyframes.push_back(keyframe(60, small));
     d.parts = {petals, heart};
     auto animation =
         std::make_shared<const Animation>(d, std::vector{Texture::fromPixels(test_scene::petals(256, 0xF28CB8), 2),
@@ -149,6 +157,36 @@ void PlatformTestScene::start(Host& host) {
     hueFilter->adjustHue(0.5F);
     shifted->setFilter(hueFilter);
     root_->addChild(shifted);
+
+    // Sparks rise from the flower, and a shadow lies under it.
+    auto shadow = picture("flowerShadow", test_scene::spot(256, 0x000000, 0.35F));
+    shadow->setPosition(512, 625);
+    shadow->setScaleY(0.35F);
+    root_->addChild(shadow);
+    ParticleConfig sparks;
+    sparks.maxParticles = 80;
+    sparks.lifespan = 1.4F;
+    sparks.lifespanVariance = 0.4F;
+    sparks.startSize = 34;
+    sparks.startSizeVariance = 10;
+    sparks.finishSize = 6;
+    sparks.emitAngle = 270;
+    sparks.emitAngleVariance = 35;
+    sparks.speed = 260;
+    sparks.speedVariance = 80;
+    sparks.gravity = {0, 260};
+    sparks.sourceVariance = {30, 10};
+    sparks.startColor = ParticleColor::fromRgb(0xFFF3A0);
+    sparks.finishColor = ParticleColor::fromRgb(0xFF7FC4, 0);
+    sparks.blendMode = BlendMode::Add;
+    particles_ =
+        make<ParticleSystem>(sparks, Texture::fromPixels(test_scene::spot(64, 0xFFFFFF, 1), 2), &host.random());
+    particles_->setName("sparks");
+    particles_->setPosition(512, 540);
+    particles_->setTouchable(false);
+    particles_->start();
+    AnimationClock::shared().add(particles_);
+    root_->addChild(particles_);
 
     auto clip = flower();
     clip->setPosition(512, 560);
@@ -234,6 +272,9 @@ void PlatformTestScene::step() {
 }
 
 void PlatformTestScene::stop() {
+    if (particles_) {
+        AnimationClock::shared().remove(particles_.get());
+    }
     if (space_) {
         space_->dispose();
     }

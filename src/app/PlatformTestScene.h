@@ -9,15 +9,16 @@
 namespace tovik {
 
 class Image;
+class ParticleSystem;
 class PhysicsBody;
 class PhysicsSpace;
 class Quad;
 class Sprite;
 class TextSprite;
 
-/// The platform's own test scene, shown until the game stands in its place: pictures, texts, a clip, a colour filter,
-/// a tween and bouncing bodies, each made with the platform's parts, so that a look at the screen shows them working.
-/// "kick" throws the balls up; "taps" counts the kicks.
+/// The platform's own test scene, shown until the game stands in its place: pictures, texts, a clip, particles,
+/// colour filters, a tween and bouncing bodies, each made with the platform's parts, so that a look at the screen shows
+/// them working. "kick" throws the balls up; "taps" counts the kicks.
 class PlatformTestScene : public HostedGame {
 public:
     PlatformTestScene();
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<PhysicsSpace> space_;
     std::shared_ptr<PhysicsBody> floor_;
     std::vector<Ball> balls_;
+    std::shared_ptr<ParticleSystem> particles_;
     std::shared_ptr<TextSprite> taps_;
     int kicks_ = 0;
 };

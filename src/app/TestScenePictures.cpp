@@ -129,15 +129,16 @@ PixelImage petals(int size, std::uint32_t color) {
     return image;
 }
 
-PixelImage shadow(int size) {
+PixelImage spot(int size, std::uint32_t color, float opacity) {
     PixelImage image = blank(size, size);
+    const Rgb c = rgbOf(color);
     const float radius = static_cast<float>(size) / 2;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float dx = static_cast<float>(x) + 0.5F - radius;
             const float dy = static_cast<float>(y) + 0.5F - radius;
             const float t = std::clamp(1 - std::hypot(dx, dy) / radius, 0.0F, 1.0F);
-            put(image, x, y, {0, 0, 0}, t * t * 0.45F);
+            put(image, x, y, c, t * t * opacity);
         }
     }
     return image;

@@ -13,7 +13,7 @@ namespace tovik::test_scene {
 [[nodiscard]] PixelImage button(int width, int height, std::uint32_t color);
 /// Six rounded petals around the middle, for the clip.
 [[nodiscard]] PixelImage petals(int size, std::uint32_t color);
-/// A soft round shadow, black fading out.
-[[nodiscard]] PixelImage shadow(int size);
+/// A soft round spot of one colour fading out from the middle: a shadow in black, a spark in white.
+[[nodiscard]] PixelImage spot(int size, std::uint32_t color, float opacity);
 
 } // namespace tovik::test_scene
