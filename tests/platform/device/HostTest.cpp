@@ -61,6 +61,8 @@ protected:
     CountingGame* game = nullptr;
 
     void SetUp() override {
+        // No window to be seen, whatever display the tests run on.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         storage = std::filesystem::path(::testing::TempDir()) /
                   ("host-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(storage);
