@@ -44,36 +44,6 @@ std::filesystem::path prepareStorage(const DeviceOptions& options) {
     return folder;
 }
 
-/// Gives the frame broadcast what only a dispatcher may set.
-struct BroadcastAccess : EventDispatcher {
-    using EventDispatcher::setPhase;
-    using EventDispatcher::setTarget;
-};
-
-void collectReceivers(DisplayObject& object, std::string_view type, std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (object.hasEventListener(type)) {
-        out.push_back(std::static_pointer_cast<DisplayObject>(object.shared_from_this()));
-    }
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
-        for (const auto& child : container->children()) {
-            collectReceivers(*child, type, out);
-        }
-    }
-}
-
-/// "enterFrame" to every object on the stage that listens, each before its descendants, each under its own guard: an
-/// object whose listener throws misses the rest of its own listeners for that frame, and no one else's.
-void broadcastFrame(Stage& stage, double seconds) {
-    Event event(display_events::ENTER_FRAME, false, false, Value(seconds));
-    std::vector<std::shared_ptr<DisplayObject>> receivers;
-    collectReceivers(stage, event.type(), receivers);
-    for (const auto& receiver : receivers) {
-        BroadcastAccess::setTarget(event, receiver.get());
-        BroadcastAccess::setPhase(event, EventPhase::AtTarget);
-        uncaught::guard(display_events::ENTER_FRAME, [&] { receiver->deliver(event); });
-    }
-}
-
 } // namespace
 
 /// What stays for the whole run, made before and let go of after everything else.
@@ -310,7 +280,8 @@ void Host::step() {
     if (game_) {
         uncaught::guard("step", [this] { game_->step(); });
     }
-    broadcastFrame(*stage_, FrameLoop::kStepSeconds);
+    // Each listener runs under its own guard: one that throws leaves the others their frame.
+    stage_->advanceTime(FrameLoop::kStepSeconds);
     // Whatever lies under the pointer chooses the cursor.
     if (input_->cursor() != parts_->shownCursor) {
         parts_->shownCursor = input_->cursor();
