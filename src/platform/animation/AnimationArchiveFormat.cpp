@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/animation/JsonFields.h"
 #include "platform/animation/ZipWriter.h"
 #include "platform/core/Json.h"
 #include "platform/io/ZipArchive.h"
@@ -18,92 +19,13 @@ namespace tovik::animation_archive {
 namespace {
 
 constexpr int formatVersion = 1;
+/// The "ease" of a keyframe whose pose holds until the next one.
+constexpr std::string_view holdName = "step";
 // Far more than any animation has; keeps a damaged number from asking for a huge timeline.
 constexpr int maxFrame = 100000;
 
-/// A fault in a description, with the place where it was found.
-struct Fault {
-    std::string message;
-};
-
-/// Reads the members of one object of a description and says where it is when something is wrong.
-class Fields {
-public:
-    Fields(const Value& object, std::string where, std::initializer_list<std::string_view> known)
-        : object_(object), where_(std::move(where)) {
-        if (!object.isObject()) {
-            fail("must be an object");
-        }
-        for (const auto& [key, value] : object.members()) {
-            if (std::find(known.begin(), known.end(), key) == known.end()) {
-                fail(fmt::format("unknown field \"{}\"", key));
-            }
-        }
-    }
-
-    [[noreturn]] void fail(const std::string& problem) const {
-        throw Fault{where_.empty() ? problem : where_ + ": " + problem};
-    }
-    [[noreturn]] void fail(std::string_view key, const std::string& problem) const {
-        fail(fmt::format("\"{}\" {}", key, problem));
-    }
-    [[nodiscard]] const std::string& where() const { return where_; }
-    [[nodiscard]] bool has(std::string_view key) const { return !object_[key].isUndefined(); }
-    [[nodiscard]] const Value& raw(std::string_view key) const { return object_[key]; }
-
-    [[nodiscard]] float number(std::string_view key, float fallback) const {
-        const Value& v = object_[key];
-        if (v.isUndefined()) {
-            return fallback;
-        }
-        if (!v.isNumber() || !std::isfinite(v.numberOr(0))) {
-            fail(key, "must be a number");
-        }
-        return static_cast<float>(v.numberOr(0));
-    }
-    [[nodiscard]] int integer(std::string_view key, int fallback, int low, int high) const {
-        const Value& v = object_[key];
-        if (v.isUndefined()) {
-            return fallback;
-        }
-        const double d = v.numberOr(std::nan(""));
-        if (!v.isNumber() || std::floor(d) != d) {
-            fail(key, "must be a whole number");
-        }
-        if (d < low || d > high) {
-            fail(key, fmt::format("must be from {} to {}", low, high));
-        }
-        return static_cast<int>(d);
-    }
-    [[nodiscard]] bool flag(std::string_view key, bool fallback) const {
-        const Value& v = object_[key];
-        if (v.isUndefined()) {
-            return fallback;
-        }
-        if (!v.isBool()) {
-            fail(key, "must be true or false");
-        }
-        return v.boolOr(fallback);
-    }
-    [[nodiscard]] std::string text(std::string_view key) const {
-        const Value& v = object_[key];
-        if (!v.isText() || v.textOr(std::string_view{}).empty()) {
-            fail(key, "must be a text that is not empty");
-        }
-        return v.textOr(std::string_view{});
-    }
-    [[nodiscard]] const Value::Array& array(std::string_view key) const {
-        const Value& v = object_[key];
-        if (!v.isArray()) {
-            fail(key, "must be an array");
-        }
-        return v.items();
-    }
-
-private:
-    const Value& object_;
-    std::string where_;
-};
+using json_fields::Fault;
+using json_fields::Fields;
 
 std::string within(const std::string& where, const std::string& what) {
     return where.empty() ? what : where + ": " + what;
@@ -150,11 +72,13 @@ Keyframe readKeyframe(const Value& value, const std::string& where, const Keyfra
     pose.color = colorOf(f, "color", was.color);
     if (f.has("ease")) {
         const Value& ease = f.raw("ease");
-        const auto easing = easingNamed(ease.textOr(std::string_view{}));
-        if (!easing) {
+        const std::string name = ease.textOr(std::string_view{});
+        const auto easing = easeNamed(name);
+        if (!easing && name != holdName) {
             f.fail("ease", fmt::format("names no easing: {}", json::stringify(ease)));
         }
-        key.easing = *easing;
+        key.hold = !easing;
+        key.easing = easing.value_or(Ease::Linear);
     }
     if (f.has("filter")) {
         const Value& filter = f.raw("filter");
@@ -297,8 +221,8 @@ Value keyframeValue(const Keyframe& key, const Keyframe& previous) {
     if (p.color != was.color) {
         out["color"] = fmt::format("#{:06X}", p.color & 0xFFFFFF);
     }
-    if (key.easing != previous.easing) {
-        out["ease"] = std::string(easingName(key.easing));
+    if (key.easing != previous.easing || key.hold != previous.hold) {
+        out["ease"] = std::string(key.hold ? holdName : easeName(key.easing));
     }
     if (!(key.filter == previous.filter)) {
         out["filter"] = key.filter.isUndefined() ? Value(nullptr) : key.filter;

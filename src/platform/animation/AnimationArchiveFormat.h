@@ -43,8 +43,9 @@
 ///     "visible"                      true or false
 ///     "depth"                        integer; higher is drawn over lower
 ///     "color"                        "#RRGGBB", multiplies the picture
-///     "ease"                         how the part moves on to the next keyframe: "linear", "step", "quadIn",
-///                                    "quadOut", "quadInOut", the same for "cubic", "sine" and "back"
+///     "ease"                         how the part moves on to the next keyframe: a curve of the tweens
+///                                    ("linear", "easeInQuad", "easeOutBack", ... as `Ease` names them), or
+///                                    "step", which holds the pose until the next keyframe
 ///     "filter"                       an object that the player's filter maker turns into a filter; null for none
 ///
 /// A field that a keyframe leaves out keeps its value from the part's previous keyframe. The first keyframe starts

@@ -52,8 +52,11 @@ std::optional<PartState> partStateAt(const AnimationPart& part, int frame) {
         return PartState{from.pose, &from};
     }
     const Keyframe& to = *after;
-    const float t =
-        ease(from.easing, static_cast<float>(frame - from.frame) / static_cast<float>(to.frame - from.frame));
+    if (from.hold) {
+        return PartState{from.pose, &from};
+    }
+    const double share = static_cast<double>(frame - from.frame) / (to.frame - from.frame);
+    const auto t = static_cast<float>(easeFunction(from.easing)(share));
     PartPose pose = from.pose;
     pose.x = mix(from.pose.x, to.pose.x, t);
     pose.y = mix(from.pose.y, to.pose.y, t);

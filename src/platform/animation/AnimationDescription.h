@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animation/Easing.h"
 #include "platform/core/Value.h"
 #include "platform/display/Geometry.h"
+#include "platform/motion/Ease.h"
 #include "platform/render/TextureAtlas.h"
 
 namespace tovik {
@@ -37,7 +37,9 @@ struct Keyframe {
     /// Counted from 1.
     int frame = 1;
     PartPose pose;
-    Easing easing = Easing::Linear;
+    /// How the part moves on to the next keyframe; held, it stays in this pose until the next keyframe.
+    Ease easing = Ease::Linear;
+    bool hold = false;
     /// A filter's description (its meaning is the clip's filter maker's); undefined for none. Held until the next
     /// keyframe, like visibility and depth.
     Value filter;

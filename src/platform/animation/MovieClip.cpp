@@ -203,14 +203,14 @@ void MovieClip::show(int frame, Draw draw) {
         return;
     }
     const auto stillShown = [&] { return draws_ == drawn && !isDisposed(); };
-    if (changed && playing_) {
+    if (changed && playing_ && hasEventListener(FRAME)) {
         dispatchEventWith(FRAME);
     }
     for (const AnimationSequence& sequence : animation_->sequences()) {
         if (!stillShown()) {
             return;
         }
-        if (sequence.endFrame == frame) {
+        if (sequence.endFrame == frame && hasEventListener(SEQUENCE_END)) {
             dispatchEventWith(SEQUENCE_END, false, Value(sequence.name));
         }
     }
@@ -260,21 +260,24 @@ void MovieClip::applyPart(std::size_t index) {
 }
 
 void MovieClip::orderByDepth() {
-    std::vector<std::size_t> ranks(slots_.size());
-    for (std::size_t i = 0; i < ranks.size(); ++i) {
-        ranks[i] = i;
+    // Parts of equal depth keep their order in the animation; most frames change no depth at all.
+    ranks_.resize(slots_.size());
+    for (std::size_t i = 0; i < ranks_.size(); ++i) {
+        ranks_[i] = i;
     }
-    std::stable_sort(ranks.begin(), ranks.end(),
+    std::stable_sort(ranks_.begin(), ranks_.end(),
                      [&](std::size_t a, std::size_t b) { return slots_[a].depth < slots_[b].depth; });
-    std::vector<DisplayObject*> order;
-    order.reserve(ranks.size());
-    for (const std::size_t i : ranks) {
-        order.push_back(&shown(slots_[i]));
+    bool same = order_.size() == ranks_.size();
+    for (std::size_t i = 0; same && i < ranks_.size(); ++i) {
+        same = order_[i] == &shown(slots_[ranks_[i]]);
     }
-    if (order == order_) {
+    if (same) {
         return;
     }
-    order_ = std::move(order);
+    order_.clear();
+    for (const std::size_t i : ranks_) {
+        order_.push_back(&shown(slots_[i]));
+    }
     for (std::size_t i = 0; i < order_.size(); ++i) {
         if (childAt(static_cast<int>(i)) != order_[i]) {
             setChildIndex(order_[i], static_cast<int>(i));

@@ -137,7 +137,9 @@ private:
     std::shared_ptr<const Animation> animation_;
     FilterMaker filterMaker_;
     std::vector<Slot> slots_;
+    /// The parts as drawn, bottom first, and room to sort them.
     std::vector<DisplayObject*> order_;
+    std::vector<std::size_t> ranks_;
     int frame_ = 1;
     double fps_ = DEFAULT_FPS;
     double elapsed_ = 0;

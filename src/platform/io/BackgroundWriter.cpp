@@ -9,7 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
-#include "platform/io/OwnerLink.h"
+#include "platform/core/OwnerLink.h"
 
 namespace tovik {
 
@@ -139,7 +139,7 @@ bool BackgroundWriter::flush() {
 
 std::size_t BackgroundWriter::pending() const {
     std::lock_guard lock(state_->mutex);
-    return state_->queue.size() + (state_->running ? 1 : 0);
+    return state_->queue.size() + (state_->running ? 1 : 0) + state_->ended.size();
 }
 
 } // namespace tovik

@@ -42,7 +42,7 @@ public:
     /// for `poll`. Returns false when any write since the last flush failed.
     bool flush();
 
-    /// Writes queued or running.
+    /// Writes queued, running, or ended and not yet reported by `poll`.
     [[nodiscard]] std::size_t pending() const;
 
 private:

@@ -62,8 +62,12 @@ bool writeAll(int fd, ByteView bytes) {
 
 std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
     static std::atomic<unsigned> counter{0};
-    const std::string name =
-        "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(++counter);
     return file.parent_path() / name;
 }
 
@@ -78,7 +82,8 @@ bool syncFolder(const std::filesystem::path& folder) {
 } // namespace
 
 std::optional<Bytes> readBytes(const std::filesystem::path& file, std::string* error, std::size_t limit) {
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a pipe or a device in place of a file must not hang the reader; regular files ignore the flag.
+    Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.fd < 0) {
         setError(error, "Could not open " + file.string() + ": " + reason(errno));
         return std::nullopt;

@@ -10,7 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/io/Address.h"
 #include "platform/io/Files.h"
-#include "platform/io/OwnerLink.h"
+#include "platform/core/OwnerLink.h"
 
 namespace tovik {
 

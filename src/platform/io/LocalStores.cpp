@@ -88,7 +88,7 @@ LocalStore* LocalStores::open(std::string_view name, std::string* error) {
     }
     if (!isUsableName(name)) {
         if (error != nullptr) {
-            *error = "\"" + std::string(name) + "\" cannot name a store";
+            *error = fmt::format("\"{}\" cannot name a store", name);
         }
         return nullptr;
     }

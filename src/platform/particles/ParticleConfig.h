@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ struct ParticleColor {
     float green = 1;
     float blue = 1;
     float alpha = 1;
+
+    /// A colour given as 0xRRGGBB.
+    [[nodiscard]] static constexpr ParticleColor fromRgb(std::uint32_t rgb, float alpha = 1) {
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255, static_cast<float>((rgb >> 8) & 0xFF) / 255,
+                static_cast<float>(rgb & 0xFF) / 255, alpha};
+    }
     friend bool operator==(const ParticleColor&, const ParticleColor&) = default;
 };
 
@@ -82,7 +89,7 @@ struct ParticleConfig {
     friend bool operator==(const ParticleConfig&, const ParticleConfig&) = default;
 };
 
-/// Reads a particle configuration in the XML layout that particle-designer tools export:
+/// Reads a particle configuration, an XML file of this layout:
 ///
 ///     <particleEmitterConfig>
 ///       <emitterType value="0"/>                  0 gravity, 1 radial

@@ -129,6 +129,7 @@ void ParticleSystem::advanceTime(double seconds) {
         return;
     }
     const auto dt = static_cast<float>(seconds);
+    const bool hadParticles = !particles_.empty();
     // The dead make room by swapping with the last; the order stays the same for the same seed.
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
@@ -158,7 +159,9 @@ void ParticleSystem::advanceTime(double seconds) {
             emissionDebt_ = 0;
         }
     }
-    setRequiresRedraw();
+    if (hadParticles || !particles_.empty()) {
+        setRequiresRedraw();
+    }
     if (completePending_ && emitting_ <= 0 && particles_.empty()) {
         completePending_ = false;
         dispatchEventWith(COMPLETE);
@@ -167,10 +170,11 @@ void ParticleSystem::advanceTime(double seconds) {
 
 Rect ParticleSystem::bounds(const DisplayObject* targetSpace) const {
     const Matrix m = transformationMatrixTo(targetSpace);
+    const float aspect = texture_ ? texture_->regionHeight() / std::max(texture_->regionWidth(), 0.001f) : 1;
     std::optional<Rect> united;
     for (const Particle& p : particles_) {
-        // A turned square of side `size` stays inside this one.
-        const float half = p.size * std::numbers::sqrt2_v<float> / 2;
+        // However the particle turns, it stays within the circle through its corners.
+        const float half = std::hypot(p.size, p.size * aspect) / 2;
         const Rect r = m.applyToRect({p.x - half, p.y - half, half * 2, half * 2});
         united = united ? united->united(r) : r;
     }

@@ -49,7 +49,7 @@ TEST(AnimationArchive, KeyframesKeepWhatTheyLeaveOut) {
     EXPECT_EQ(arm[1].pose.rotation, 90);
     EXPECT_EQ(arm[2].pose.depth, 5);
     EXPECT_EQ(arm[2].pose.color, 0xFF0000u);
-    EXPECT_EQ(arm[2].easing, Easing::Step);
+    EXPECT_TRUE(arm[2].hold);
     EXPECT_EQ(arm[2].filter["type"].textOr(std::string_view{}), "glow");
     EXPECT_EQ(walker.parts[1].pivot, (Point{2, 2}));
     // A first keyframe starts from the defaults, with the part's place as its depth.

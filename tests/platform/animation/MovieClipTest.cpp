@@ -305,16 +305,16 @@ TEST_F(MovieClipTest, AReplacementTakesThePartsPoseDepthAndFilter) {
     clip->gotoAndStop(4);
     EXPECT_EQ(childNames(), (Lines{"body", "arm", "hat"}));
 
-    auto bubble = make<Sprite>();
-    bubble->setPosition(3, 4); // the owner's own offset stays
-    clip->setReplacement("arm", bubble);
-    EXPECT_EQ(clip->replacement("arm"), bubble.get());
-    DisplayObject* holder = bubble->parent();
+    auto prop = make<Sprite>();
+    prop->setPosition(3, 4); // the owner's own offset stays
+    clip->setReplacement("arm", prop);
+    EXPECT_EQ(clip->replacement("arm"), prop.get());
+    DisplayObject* holder = prop->parent();
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->parent(), clip.get());
     EXPECT_EQ(clip->partImage("arm")->parent(), nullptr);
     EXPECT_EQ(childNames(), (Lines{"body", "arm", "hat"}));
-    EXPECT_EQ(bubble->x(), 3);
+    EXPECT_EQ(prop->x(), 3);
 
     clip->gotoAndStop(5); // the arm turns and comes to the front
     EXPECT_EQ(childNames(), (Lines{"body", "hat", "arm"}));
@@ -335,7 +335,7 @@ TEST_F(MovieClipTest, AReplacementTakesThePartsPoseDepthAndFilter) {
     // Another replacement takes the place of the first; none gives the part its picture back.
     auto other = make<Sprite>();
     clip->setReplacement("arm", other);
-    EXPECT_EQ(bubble->parent(), nullptr);
+    EXPECT_EQ(prop->parent(), nullptr);
     EXPECT_EQ(other->parent(), holder);
     clip->setReplacement("arm", nullptr);
     EXPECT_EQ(other->parent(), nullptr);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <fmt/format.h>
 
 #include "platform/core/Object.h"
 #include "platform/io/BackgroundWriter.h"
@@ -21,9 +20,9 @@ TEST(BackgroundWriter, ReportsOnlyWhenPolledAndTheLastWriteOfAFileWins) {
     std::vector<std::string> heard;
     const auto file = folder / "data/state.json";
     for (int save = 1; save <= 20; ++save) {
-        writer.write(
-            file, bytesOf("[" + std::to_string(save) + "]"),
-            [&heard](const BackgroundWriter::Outcome& outcome) { heard.push_back(outcome.ok ? "ok" : outcome.error); });
+        writer.write(file, bytesOf(fmt::format("[{}]", save)), [&heard](const BackgroundWriter::Outcome& outcome) {
+            heard.push_back(outcome.ok ? "ok" : outcome.error);
+        });
         writer.write(folder / "other.json", bytesOf(std::to_string(save)));
     }
     EXPECT_TRUE(heard.empty());

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/io/Directories.h"
 #include "platform/io/Files.h"
@@ -44,6 +45,9 @@ TEST(Files, ReadsRefuseMissingFilesFoldersAndFilesPastTheLimit) {
     EXPECT_NE(error.find("missing.json"), std::string::npos);
     EXPECT_FALSE(files::readBytes(folder.path(), &error));
     EXPECT_NE(error.find("not a regular file"), std::string::npos);
+    // A pipe with no writer would block a reader for ever.
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(files::readBytes(folder / "pipe", &error));
 
     ASSERT_TRUE(files::writeAtomically(folder / "big", Bytes(1000, 7)));
     EXPECT_FALSE(files::readBytes(folder / "big", &error, 999));

@@ -40,7 +40,7 @@ void run(ParticleSystem& system, double seconds) {
     }
 }
 
-TEST(ParticleConfig, ReadsTheDesignerLayout) {
+TEST(ParticleConfig, ReadsEveryElementWhateverItsCase) {
     const ParticleConfig c = config("fountain.xml");
     EXPECT_EQ(c.emitterType, EmitterType::Gravity);
     EXPECT_EQ(c.textureName, "spark.png");
@@ -49,7 +49,7 @@ TEST(ParticleConfig, ReadsTheDesignerLayout) {
     EXPECT_EQ(c.lifespan, 1);
     EXPECT_EQ(c.lifespanVariance, 0.25f);
     EXPECT_EQ(c.startSize, 16);
-    EXPECT_EQ(c.finishSizeVariance, 2); // spelt with a capital in the wild
+    EXPECT_EQ(c.finishSizeVariance, 2); // written <FinishParticleSizeVariance>
     EXPECT_EQ(c.emitAngle, 270);
     EXPECT_EQ(c.speedVariance, 20);
     EXPECT_EQ(c.gravity, (Point{0, 150}));
@@ -68,6 +68,7 @@ TEST(ParticleConfig, ReadsTheDesignerLayout) {
     EXPECT_EQ(radial.startSizeVariance, 0);         // left out: the default
     EXPECT_EQ(radial.startColorVariance, (ParticleColor{0, 0, 0, 0}));
 
+    EXPECT_EQ(ParticleColor::fromRgb(0xFF8000, 0.5f), (ParticleColor{1, 128 / 255.0f, 0, 0.5f}));
     EXPECT_EQ(blendModeOf(1, 1), BlendMode::Add);
     EXPECT_EQ(blendModeOf(0x306, 0x303), BlendMode::Multiply);
     EXPECT_EQ(blendModeOf(1, 0x301), BlendMode::Screen);

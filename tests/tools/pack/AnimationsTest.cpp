@@ -10,7 +10,7 @@ constexpr const char* walker = R"({
   "scale": 2,
   "animation": {
     "parts": [{"id": "body", "texture": "body", "pivot": [5, 10]}, {"id": "2", "texture": "parts/hat"}],
-    "timeline": {"body": [{"frame": 1, "x": 0, "ease": "sineInOut"}, {"frame": 12, "x": 30}],
+    "timeline": {"body": [{"frame": 1, "x": 0, "ease": "easeInOutSine"}, {"frame": 12, "x": 30}],
                  "2": [{"frame": 1, "y": -20, "rotation": 10}]},
     "sequences": [{"name": "walk", "start": 1, "end": 12}]
   }
@@ -46,7 +46,7 @@ TEST_F(AnimationsTest, ASourceFolderBecomesAnArchiveWithItsPicturesOnOneAtlas) {
     ASSERT_EQ(animation.parts.size(), 2u);
     EXPECT_EQ(animation.parts[0].pivot.x, 10) << "the pivot scales with its picture";
     EXPECT_EQ(animation.parts[0].pivot.y, 20);
-    EXPECT_EQ(animation.parts[0].keyframes[0].easing, Easing::SineInOut);
+    EXPECT_EQ(animation.parts[0].keyframes[0].easing, Ease::EaseInOutSine);
     ASSERT_EQ(walker->atlases.size(), 1u);
     const auto& regions = walker->atlases.front().description.regions;
     ASSERT_EQ(regions.size(), 2u);
