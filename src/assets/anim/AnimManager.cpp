@@ -8,7 +8,7 @@
 
 namespace tovik {
 
-std::shared_ptr<AnimDecoder> AnimManager::add(Bytes animZip, const std::string& key) {
+std::shared_ptr<AnimDecoder> AnimManager::add(Bytes animZip, const std::string& key, const std::string& archiveName) {
     auto decoder = make<AnimDecoder>();
     if (const auto old = decoders_.find(key); old != decoders_.end()) {
         decodersKeys_.erase(old->second.get());
@@ -16,7 +16,7 @@ std::shared_ptr<AnimDecoder> AnimManager::add(Bytes animZip, const std::string& 
     decoders_[key] = decoder;
     decodersKeys_[decoder.get()] = key;
     decoder->addEventListener(AnimDecoder::COMPLETE, this, &AnimManager::onDecoded);
-    decoder->decodeByteArray(std::move(animZip), key);
+    decoder->decodeByteArray(std::move(animZip), archiveName.empty() ? key : archiveName);
     return decoder;
 }
 

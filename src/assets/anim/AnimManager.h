@@ -26,8 +26,8 @@ public:
     [[nodiscard]] static AnimManager& inst() { return instanceOf(); }
 
     /// Decodes one archive with a new decoder kept under `key`; once it completes, its first animation (or none) is
-    /// stored under `key`.
-    std::shared_ptr<AnimDecoder> add(Bytes animZip, const std::string& key);
+    /// stored under `key`. `archiveName` names the archive in messages (the key when none is given).
+    std::shared_ptr<AnimDecoder> add(Bytes animZip, const std::string& key, const std::string& archiveName = {});
     /// Decodes a bundle; once it completes, each of its animations is stored under its own id (a later one of the
     /// same id replaces an earlier one). The decoder is not kept.
     std::shared_ptr<AnimDecoder> addBundle(Bytes bundle, const std::string& name = "an animation bundle");

@@ -40,7 +40,7 @@ FileKind kindOf(std::string_view address, const Bytes& bytes) {
     if (extension == ".fnt") {
         return FileKind::Font;
     }
-    if (extension == ".xml" && textOf(bytes).find("<TextureAtlas") != std::string::npos) {
+    if (extension == ".xml") {
         return FileKind::Atlas;
     }
     return FileKind::Other;

@@ -18,7 +18,8 @@ class TextureAtlas;
 class Timer;
 
 /// Loads a queue of packaged files and keeps what they become by name: a picture (PNG, JPEG) or a compressed
-/// texture becomes a texture named after its file name without folder and extension; an atlas description becomes
+/// texture becomes a texture named after its file name without folder and extension; an atlas description (".xml")
+/// becomes
 /// an atlas over the texture that its image path names, its sub-textures found by their own names; a bitmap-font
 /// description registers its font, over the textures that its pages name, under the face it declares; any other
 /// file is kept as bytes under its name. Loose textures and atlas sub-textures share one name space.

@@ -57,10 +57,11 @@ std::vector<std::shared_ptr<AnimDecoder>> Assets::initAnimations() {
             faults_.push_back(error);
             continue;
         }
+        const std::string archive(*EmbeddedFiles::pathOf(animation.member));
         std::shared_ptr<AnimDecoder> decoder =
             animation.registration == EmbeddedAnimation::Registration::Key
-                ? AnimManager::inst().add(*bytes, std::string(animation.key))
-                : AnimManager::inst().addBundle(*bytes, std::string(*EmbeddedFiles::pathOf(animation.member)));
+                ? AnimManager::inst().add(*bytes, std::string(animation.key), archive)
+                : AnimManager::inst().addBundle(*bytes, archive);
         decoder->addEventListener(AnimDecoder::COMPLETE, this, &Assets::onAnimationDecoded);
         decoding_.push_back(decoder);
         started.push_back(decoder);
