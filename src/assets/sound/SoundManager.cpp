@@ -23,7 +23,9 @@ RuntimeError notPlaying(std::string_view id) {
 
 } // namespace
 
-SoundManager::SoundManager() : Singleton("SoundManager is made once: use getInstance()") {
+SoundManager::SoundManager() : Singleton("SoundManager is made once: use getInstance()") {}
+
+void SoundManager::created() {
     for (const SoundEntry& entry : SoundTable::EMBEDDED) {
         addSoundFromClass(std::string(entry.key), entry.file, std::string(entry.group));
     }

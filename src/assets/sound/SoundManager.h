@@ -88,6 +88,10 @@ public:
 
     void dispose() override;
 
+protected:
+    /// Registers the sound table.
+    void created() override;
+
 private:
     struct Playing {
         std::uint64_t serial = 0;
