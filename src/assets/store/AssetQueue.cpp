@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <utility>
 
 #include "assets/loading/AssetServices.h"
 #include "platform/core/Errors.h"
@@ -13,6 +15,7 @@
 #include "platform/render/CompressedTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
+#include "platform/render/TextureRoot.h"
 #include "platform/text/BitmapFont.h"
 
 namespace tovik {
@@ -120,6 +123,8 @@ void AssetQueue::arrived() {
 void AssetQueue::processAll() {
     emptyQueue_.reset();
     const auto self = selfAs<AssetQueue>();
+    std::vector<const Loaded*> pictures;
+    std::vector<std::pair<const Loaded*, std::future<CompressedTexture>>> compressed;
     std::vector<const Loaded*> atlases;
     std::vector<const Loaded*> fonts;
     for (const Loaded& file : files_) {
@@ -128,8 +133,13 @@ void AssetQueue::processAll() {
         }
         switch (kindOf(file.address, file.bytes)) {
         case FileKind::Picture:
+            pictures.push_back(&file);
+            break;
         case FileKind::Compressed:
-            processTexture(file);
+            // Unpacking is pure work on the file's bytes: it runs beside the pictures, which decode here.
+            compressed.emplace_back(&file, std::async(std::launch::async, [&file] {
+                return compressed_texture::decode(file.bytes, file.address);
+            }));
             break;
         case FileKind::Atlas:
             atlases.push_back(&file);
@@ -142,6 +152,12 @@ void AssetQueue::processAll() {
             break;
         }
     }
+    for (const Loaded* file : pictures) {
+        processPicture(*file);
+    }
+    for (auto& [file, unpacking] : compressed) {
+        processCompressed(*file, unpacking);
+    }
     for (const Loaded* file : atlases) {
         processAtlas(*file);
     }
@@ -153,20 +169,39 @@ void AssetQueue::processAll() {
     report(1);
 }
 
-void AssetQueue::processTexture(const Loaded& file) {
+void AssetQueue::processPicture(const Loaded& file) {
+    std::string error;
+    auto pixels = picture::decode(file.bytes, &error, {}, file.address);
+    if (!pixels) {
+        failed(error);
+        return;
+    }
     const std::string name = nameOf(file.address);
+    textures_[name] = Texture::fromPixels(std::move(*pixels), scaleFactor_, false, useMipmaps_);
+    if (verbose_) {
+        log::debug("Made texture '{}'", name);
+    }
+}
+
+void AssetQueue::processCompressed(const Loaded& file, std::future<CompressedTexture>& unpacking) {
     try {
-        if (kindOf(file.address, file.bytes) == FileKind::Compressed) {
-            textures_[name] = compressed_texture::makeTexture(file.bytes, file.address, scaleFactor_);
-        } else {
-            std::string error;
-            auto pixels = picture::decode(file.bytes, &error, {}, file.address);
-            if (!pixels) {
-                failed(error);
-                return;
-            }
-            textures_[name] = Texture::fromPixels(std::move(*pixels), scaleFactor_, false, useMipmaps_);
-        }
+        CompressedTexture first = unpacking.get();
+        TextureOptions options = first.options;
+        options.scale = scaleFactor_;
+        // The first call hands over the pixels unpacked already; later ones, after a lost context, unpack the file's
+        // bytes again.
+        auto decoded = std::make_shared<PixelImage>(std::move(first.pixels));
+        auto bytes = std::make_shared<const Bytes>(file.bytes);
+        auto root = TextureRoot::fromSource(
+            [decoded, bytes, source = file.address] {
+                if (!decoded->isEmpty()) {
+                    return std::exchange(*decoded, PixelImage{});
+                }
+                return compressed_texture::decode(*bytes, source).pixels;
+            },
+            options);
+        const std::string name = nameOf(file.address);
+        textures_[name] = Texture::fromRoot(std::move(root));
         if (verbose_) {
             log::debug("Made texture '{}'", name);
         }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 namespace tovik {
 
+struct CompressedTexture;
 class Texture;
 class TextureAtlas;
 class Timer;
@@ -69,7 +71,8 @@ private:
     };
     void arrived();
     void processAll();
-    void processTexture(const Loaded& file);
+    void processPicture(const Loaded& file);
+    void processCompressed(const Loaded& file, std::future<CompressedTexture>& unpacking);
     void processAtlas(const Loaded& file);
     void processFont(const Loaded& file);
     void failed(std::string message);
