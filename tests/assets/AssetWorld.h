@@ -75,7 +75,7 @@ inline std::shared_ptr<const Animation> decodedAnimation(const std::string& desc
 }
 
 /// An application directory of its own with a client that fetches from it, a clock that moves only when told, and
-/// every process-wide piece of the asset library made anew for each test.
+/// every process-wide object of the asset library made anew for each test.
 class AssetWorld : public ::testing::Test {
 protected:
     AssetWorld() {

@@ -76,8 +76,8 @@ protected:
     }
 };
 
-/// Every key of the sound checklist, ranges written out.
-std::set<std::string> checklistKeys() {
+/// Every key that the game plays and that has a file, ranges written out.
+std::set<std::string> playedKeys() {
     std::set<std::string> keys{
         "ChangeBall",    "CeilingBall",     "BombSound",        "BonusSound",   "Morph",          "FreezeBall",
         "IceBreak",      "BlackHolSound_3", "BeeSound_0",       "BeeSound_2",   "OctopusSound_0", "OctopusSound_2",
@@ -101,7 +101,7 @@ std::set<std::string> checklistKeys() {
     return keys;
 }
 
-TEST_F(Sounds, TheTableHoldsEveryKeyOfTheChecklistAndNoOther) {
+TEST_F(Sounds, TheTableHoldsEveryKeyThatTheGamePlaysAndNoOther) {
     std::set<std::string> keys;
     std::set<std::string> files;
     for (const SoundEntry& entry : SoundTable::EMBEDDED) {
@@ -109,7 +109,7 @@ TEST_F(Sounds, TheTableHoldsEveryKeyOfTheChecklistAndNoOther) {
         files.emplace(entry.file);
         EXPECT_TRUE(sounds().soundIsAdded(std::string(entry.key)));
     }
-    EXPECT_EQ(keys, checklistKeys());
+    EXPECT_EQ(keys, playedKeys());
     EXPECT_EQ(files.size(), 61u);
     std::set<std::string> streamed;
     for (const StreamedSoundEntry& entry : SoundTable::STREAMED) {
