@@ -1,11 +1,13 @@
-// The speed figures of the game beside their targets; `--micro` runs the micro-benchmarks instead, with Google
-// Benchmark's own options after it.
+// The speed figures of the game beside their targets, and the micro-benchmarks below them, in one table. `--micro`
+// runs only the micro-benchmarks, with Google Benchmark's own report and options.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "Bench.h"
+#include "MicroTable.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--micro") == 0) {
@@ -16,10 +18,15 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
         return 0;
     }
-    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("usage: bench [PREFIX]   the table of figures (those whose names start with PREFIX)\n"
-                    "       bench --micro [benchmark options]\n");
-        return 0;
+    if (argc > 2 || (argc > 1 && argv[1][0] == '-')) {
+        std::printf("usage: bench [PREFIX]   the table, or the rows whose names start with PREFIX\n"
+                    "       bench --micro [Google Benchmark options]\n");
+        return argc > 1 && std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
-    return tovik::bench::runAll(argc > 1 ? argv[1] : "");
+    const std::string prefix = argc > 1 ? argv[1] : "";
+    const int result = tovik::bench::runAll(prefix);
+    if (prefix.empty() || prefix.rfind("micro", 0) == 0 || std::string("micro: ").rfind(prefix, 0) == 0) {
+        tovik::bench::printMicroRows(argv[0], prefix.rfind("micro", 0) == 0 ? prefix : "");
+    }
+    return result;
 }

@@ -18,7 +18,7 @@
 #include "platform/core/Object.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
-#include "platform/render/PngWriter.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureRoot.h"

@@ -76,10 +76,15 @@ void Data::setParent(DataContainer* parent) {
 }
 
 std::string Data::toLocaleString() const {
-    if (name_.empty()) {
-        return "[" + className() + "]";
+    std::string text = "[";
+    text += className();
+    if (!name_.empty()) {
+        text += " name=\"";
+        text += name_;
+        text += '"';
     }
-    return "[" + className() + " name=\"" + name_ + "\"]";
+    text += ']';
+    return text;
 }
 
 std::string Data::toString() const {

@@ -4,7 +4,7 @@
 
 namespace tovik {
 
-Motion::Motion(const Object* owner) : owner_(owner, "a tween or delayed call") {}
+Motion::Motion(const Object* owner) : owner_(OwnerLink::required(owner, "a tween or delayed call")) {}
 
 void Motion::advanceTime(double seconds) {
     if (ended_) {

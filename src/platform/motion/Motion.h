@@ -6,7 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Object.h"
 #include "platform/motion/Animatable.h"
-#include "platform/motion/OwnerWatch.h"
+#include "platform/core/OwnerLink.h"
 
 namespace tovik {
 
@@ -57,7 +57,7 @@ protected:
 
 private:
     friend class AnimationClock;
-    OwnerWatch owner_;
+    OwnerLink owner_;
     std::weak_ptr<AnimationClock> clock_;
     bool ended_ = false;
     bool cancelled_ = false;

@@ -26,7 +26,7 @@ std::weak_ptr<TimerService> weakService(TimerService& service) {
 } // namespace
 
 Timer::Timer(TimerService& service, const Object* owner, double delayMs, int repeatCount)
-    : service_(weakService(service)), owner_(owner, "a timer"), delay_(checkedDelay(delayMs)),
+    : service_(weakService(service)), owner_(OwnerLink::required(owner, "a timer")), delay_(checkedDelay(delayMs)),
       repeatCount_(std::max(0, repeatCount)) {}
 
 void Timer::setDelay(double delayMs) {

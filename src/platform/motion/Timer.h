@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
-#include "platform/motion/OwnerWatch.h"
+#include "platform/core/OwnerLink.h"
 
 namespace tovik {
 
@@ -58,7 +58,7 @@ private:
     void halt();
 
     std::weak_ptr<TimerService> service_;
-    OwnerWatch owner_;
+    OwnerLink owner_;
     double delay_;
     int repeatCount_;
     int count_ = 0;

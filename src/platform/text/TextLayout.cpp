@@ -272,7 +272,7 @@ private:
             const Cluster& cluster = clusters_[k];
             for (std::size_t g = cluster.firstGlyph; g < cluster.firstGlyph + cluster.glyphCount; ++g) {
                 const ShapedGlyph& shaped = glyphs_[g];
-                out_.glyphs_.push_back({shaped.glyph, shaped.font, pen + shaped.x, shaped.y, shaped.cluster});
+                out_.glyphs_.push_back({shaped.glyph, shaped.font, pen + shaped.x, shaped.y, shaped.cluster, pen});
                 used[shaped.font] = true;
             }
             pen += cluster.advance + letterSpacing_ + (cluster.blank && k < contentEnd ? spread : 0);
@@ -331,6 +331,7 @@ private:
             line.baseline += dy;
             for (std::size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
                 out_.glyphs_[g].x += line.x;
+                out_.glyphs_[g].pen += line.x;
                 out_.glyphs_[g].y += line.baseline;
             }
         }
@@ -370,6 +371,81 @@ bool TextLayout::fits(std::optional<float> width, std::optional<float> height) c
     const bool wide = width && (textWidth_ > *width + EPSILON || brokeWords_);
     const bool high = height && textHeight_ > *height + EPSILON;
     return !wide && !high;
+}
+
+int TextLayout::lineOf(std::size_t offset) const {
+    int found = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].begin <= offset) {
+            found = static_cast<int>(i);
+        }
+    }
+    return found;
+}
+
+namespace {
+/// The caret places of a line: each cluster's first byte with its pen position, and the line's end.
+std::vector<std::pair<std::size_t, float>> caretStops(const TextLine& line, const std::vector<PlacedGlyph>& glyphs) {
+    std::vector<std::pair<std::size_t, float>> stops;
+    for (std::size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
+        if (stops.empty() || glyphs[g].cluster != stops.back().first) {
+            stops.emplace_back(glyphs[g].cluster, glyphs[g].pen);
+        }
+    }
+    float end = line.x + line.width;
+    if (!stops.empty()) {
+        end = std::max(end, stops.back().second);
+    }
+    if (stops.empty() || stops.back().first < line.end) {
+        stops.emplace_back(line.end, end);
+    } else {
+        stops.back().second = std::max(stops.back().second, end);
+    }
+    if (stops.front().first > line.begin) {
+        stops.insert(stops.begin(), {line.begin, stops.front().second});
+    }
+    return stops;
+}
+} // namespace
+
+float TextLayout::caretX(std::size_t offset) const {
+    if (lines_.empty()) {
+        return 0;
+    }
+    const TextLine& line = lines_[static_cast<std::size_t>(lineOf(offset))];
+    const auto stops = caretStops(line, glyphs_);
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+        const auto [a, ax] = stops[i];
+        const auto [b, bx] = stops[i + 1];
+        if (offset < b) {
+            const float t = offset <= a ? 0 : static_cast<float>(offset - a) / static_cast<float>(b - a);
+            return ax + (bx - ax) * t;
+        }
+    }
+    return stops.back().second;
+}
+
+std::size_t TextLayout::offsetAt(Point point) const {
+    if (lines_.empty()) {
+        return 0;
+    }
+    std::size_t index = 0;
+    for (std::size_t i = 1; i < lines_.size(); ++i) {
+        // The boundary between two lines lies halfway through the gap between them.
+        if (point.y >= (lines_[i - 1].baseline + lines_[i - 1].descent + lines_[i].top()) / 2) {
+            index = i;
+        }
+    }
+    const auto stops = caretStops(lines_[index], glyphs_);
+    std::size_t best = stops.front().first;
+    float distance = std::numeric_limits<float>::max();
+    for (const auto& [offset, x] : stops) {
+        if (std::abs(x - point.x) < distance) {
+            distance = std::abs(x - point.x);
+            best = offset;
+        }
+    }
+    return best;
 }
 
 float fitFontSize(const FontLibrary& library, std::string_view text, const TextFormat& format, const TextBox& box,

@@ -30,6 +30,8 @@ struct PlacedGlyph {
     float y = 0;
     /// The byte offset in the text of the first character that the glyph shows.
     std::uint32_t cluster = 0;
+    /// Where the pen stood on the line when the glyph's characters began: the place of a caret before them.
+    float pen = 0;
 };
 
 /// One line of a laid-out text. `begin` and `end` are byte offsets of its characters in the text, the line break
@@ -81,6 +83,14 @@ public:
     [[nodiscard]] bool brokeWords() const { return brokeWords_; }
     /// Whether the text lies within a width and height (either may be absent) without broken words.
     [[nodiscard]] bool fits(std::optional<float> width, std::optional<float> height) const;
+
+    /// The line that holds the byte offset; an offset where one line ends and the next begins is on the next.
+    [[nodiscard]] int lineOf(std::size_t offset) const;
+    /// Where a caret before the character at a byte offset stands: its x in the box, on its line. Within a ligature
+    /// the letters share its width.
+    [[nodiscard]] float caretX(std::size_t offset) const;
+    /// The byte offset of the caret place nearest to a point of the box.
+    [[nodiscard]] std::size_t offsetAt(Point point) const;
 
 private:
     friend class TextShaper;

@@ -9,7 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/ColorMatrixFilter.h"
 #include "platform/render/CompressedTexture.h"
-#include "platform/render/PngWriter.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/Texture.h"
 #include "support/GlContext.h"
 
@@ -167,14 +167,31 @@ TEST_F(RendererTest, StartUpPicturesCoverTheStageUntilRemoved) {
     EXPECT_EQ(pixelAt(draw(*stage), 128, 128), 0xFF0000FFu);
 }
 
-TEST_F(RendererTest, AScreenshotIsWrittenAsPng) {
-    stage->addChild(make<Quad>(64.0f, 64.0f, 0xFF8000u));
+TEST_F(RendererTest, AScreenshotIsWrittenAsPngAndReadsBack) {
+    auto corner = make<Quad>(64.0f, 32.0f, 0xFF8000u);
+    corner->setAlpha(0.5f);
+    stage->addChild(corner);
+    const PixelImage shot = draw(*stage);
     const auto path = std::filesystem::temp_directory_path() / "render-test-shot.png";
-    writePng(draw(*stage), path.string());
-    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    writePng(shot, path.string());
+    const PixelImage read = loadPicture(path.string());
     std::filesystem::remove(path);
-    EXPECT_THROW(writePng(draw(*stage), "/nonexistent/dir/shot.png"), std::runtime_error);
+    EXPECT_EQ(read.width, shot.width);
+    EXPECT_EQ(read.height, shot.height);
+    EXPECT_TRUE(read.rgba == shot.rgba);
+
+    EXPECT_THROW(writePng(shot, "/nonexistent/dir/shot.png"), std::runtime_error);
     EXPECT_THROW(writePng(PixelImage{}, path.string()), std::runtime_error);
+    const std::uint8_t damaged[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0};
+    for (const std::span<const std::uint8_t> bytes :
+         {std::span<const std::uint8_t>(damaged), std::span<const std::uint8_t>()}) {
+        try {
+            (void)decodePicture(bytes, "img/logos.png");
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("img/logos.png"), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

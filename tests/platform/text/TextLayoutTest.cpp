@@ -264,6 +264,40 @@ TEST_F(TextLayoutTest, BadFontFilesAreRefusedWithTheirReason) {
     EXPECT_NEAR(bare.textHeight(), 40, 1e-3);
 }
 
+TEST_F(TextLayoutTest, CaretsFollowTheCharacters) {
+    const std::string text = "Hello world\nfine Straße";
+    TextFormat f = format();
+    f.align = HorizontalAlign::Center;
+    const TextLayout layout = TextLayout::make(fonts, text, f, {200.0f, std::nullopt, true});
+    ASSERT_EQ(layout.numLines(), 2);
+    EXPECT_EQ(layout.lineOf(0), 0);
+    EXPECT_EQ(layout.lineOf(11), 0) << "the end of the first line";
+    EXPECT_EQ(layout.lineOf(12), 1);
+    EXPECT_NEAR(layout.caretX(0), layout.lines()[0].x, 1e-3);
+    EXPECT_NEAR(layout.caretX(11), layout.lines()[0].x + layout.lines()[0].width, 1e-3);
+    EXPECT_NEAR(layout.caretX(text.size()), layout.lines()[1].x + layout.lines()[1].width, 1e-3);
+    const TextLine& second = layout.lines()[1];
+    float previous = -1;
+    for (std::size_t offset = second.begin; offset <= text.size(); ++offset) {
+        if (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
+            continue; // inside the bytes of "ß"
+        }
+        const float x = layout.caretX(offset);
+        EXPECT_GT(x, previous) << offset;
+        previous = x;
+        // "fi" is one glyph: a point halfway through it finds one of its ends.
+        const std::size_t found = layout.offsetAt({x, second.baseline});
+        if (offset == second.begin + 1) {
+            EXPECT_TRUE(found == offset - 1 || found == offset + 1) << found;
+        } else {
+            EXPECT_EQ(found, offset);
+        }
+    }
+    EXPECT_EQ(layout.offsetAt({-50, -50}), 0u);
+    EXPECT_EQ(layout.offsetAt({500, 500}), text.size());
+    EXPECT_EQ(layout.offsetAt({layout.caretX(4) + 0.1f, layout.lines()[0].baseline}), 4u);
+}
+
 TEST_F(TextLayoutTest, DamagedTextIsLaidOutAroundTheDamage) {
     struct Case {
         std::string bytes;

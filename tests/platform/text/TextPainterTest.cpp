@@ -158,6 +158,24 @@ TEST_F(TextPainterTest, FilterAreasScaleWithTheDrawing) {
     EXPECT_LE(capped.top, 15 * 128);
 }
 
+TEST_F(TextPainterTest, UnderlineAndMadeUpStyles) {
+    const TextDrawing at{1, {10, 10}, {}};
+    TextFormat f = layout("I").format();
+    const Rect plain = textPixelBounds(TextLayout::make(fonts, "I", f), at);
+    f.underline = true;
+    const TextLayout underlined = TextLayout::make(fonts, "I", f);
+    const Rect lined = textPixelBounds(underlined, at);
+    const float baseline = 10 + underlined.lines()[0].baseline;
+    EXPECT_GT(lined.bottom(), baseline + 1) << "the underline hangs below the baseline";
+    EXPECT_LE(plain.bottom(), baseline + 1);
+    // Dosis has a bold file but no italic one: the slant is made up, and leans the letter right.
+    f.underline = false;
+    f.italic = true;
+    const Rect slanted = textPixelBounds(TextLayout::make(fonts, "I", f), at);
+    EXPECT_GT(slanted.width, plain.width + 4);
+    EXPECT_GT(slanted.right(), plain.right() + 4);
+}
+
 TEST_F(TextPainterTest, DrawsOverWhatThePictureHolds) {
     PixelImage image = blank(100, 60);
     for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
