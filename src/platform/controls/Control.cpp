@@ -116,9 +116,7 @@ void Control::setIncludeInLayout(bool include) {
         return;
     }
     includeInLayout_ = include;
-    if (auto* parentControl = dynamic_cast<Control*>(parent())) {
-        parentControl->childLayoutChanged(*this);
-    }
+    notifyParentLayout();
 }
 
 void Control::setClipContent(bool clip) {
@@ -210,9 +208,19 @@ bool Control::setActualSize(float width, float height) {
 
 void Control::childLayoutChanged(Control&) {}
 
+Control* Control::controlAbove() const {
+    // Plain containers between pass the news on: their own size changed with it.
+    for (DisplayObjectContainer* node = parent(); node != nullptr; node = node->parent()) {
+        if (auto* control = dynamic_cast<Control*>(node)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 void Control::notifyParentLayout() {
-    if (auto* parentControl = dynamic_cast<Control*>(parent())) {
-        parentControl->childLayoutChanged(*this);
+    if (Control* above = controlAbove()) {
+        above->childLayoutChanged(*this);
     }
 }
 

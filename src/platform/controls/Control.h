@@ -121,6 +121,7 @@ public:
     [[nodiscard]] bool isInvalid(Invalidation parts = Invalidation::All) const;
     /// Brings the control up to date now. Does nothing before the control was initialised, or while it validates.
     void validate();
+    [[nodiscard]] bool isValidating() const { return validating_; }
     [[nodiscard]] bool isInitialized() const { return initialized_; }
     /// Whether the first validation has run.
     [[nodiscard]] bool isCreated() const { return created_; }
@@ -145,8 +146,9 @@ protected:
     bool saveMeasurements(float width, float height);
     /// A child control changed its size or what its layout reads about it.
     virtual void childLayoutChanged(Control& child);
-    /// Tells the parent control that this one needs placing again.
+    /// Tells the nearest control above that this one needs placing again.
     void notifyParentLayout();
+    [[nodiscard]] Control* controlAbove() const;
 
 private:
     friend class ValidationQueue;

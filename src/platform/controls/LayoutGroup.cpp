@@ -60,7 +60,8 @@ void LayoutGroup::childRemoved(Event& event) {
 }
 
 void LayoutGroup::childLayoutChanged(Control&) {
-    if (!layingOut_) {
+    // Children that the layout itself resizes need no second layout.
+    if (!isValidating()) {
         invalidate(Invalidation::Layout);
     }
 }
@@ -91,11 +92,6 @@ void LayoutGroup::draw() {
     const LayoutBounds bounds = layoutBounds();
     const std::vector<DisplayObject*> items = layoutItems();
     LayoutResult result;
-    layingOut_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{layingOut_};
     if (layout_) {
         result = layout_->layout(items, bounds);
     } else {
