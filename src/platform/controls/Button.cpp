@@ -137,6 +137,11 @@ void Button::setDisabledLabelFormat(std::optional<TextFormat> format) {
     invalidate(Invalidation::Styles);
 }
 
+void Button::setSelectedLabelFormat(std::optional<TextFormat> format) {
+    selectedLabelFormat_ = std::move(format);
+    invalidate(Invalidation::Styles);
+}
+
 void Button::setLabelFilters(std::vector<BitmapFilter> filters) {
     labelFilters_ = std::move(filters);
     invalidate(Invalidation::Styles);
@@ -159,6 +164,11 @@ void Button::setIcon(std::shared_ptr<DisplayObject> icon) {
 
 void Button::setIconPosition(IconPosition position) {
     iconPosition_ = position;
+    invalidate(Invalidation::Layout);
+}
+
+void Button::setHorizontalAlign(HorizontalLayoutAlign align) {
+    horizontalAlign_ = align;
     invalidate(Invalidation::Layout);
 }
 
@@ -321,7 +331,9 @@ void Button::refreshLabel() {
     }
     labelSprite_->setVisible(true);
     labelSprite_->setText(label_);
-    labelSprite_->setFormat(!isEnabled() && disabledLabelFormat_ ? *disabledLabelFormat_ : labelFormat_);
+    labelSprite_->setFormat(!isEnabled() && disabledLabelFormat_ ? *disabledLabelFormat_
+                            : selected_ && selectedLabelFormat_  ? *selectedLabelFormat_
+                                                                 : labelFormat_);
     labelSprite_->setFilters(labelFilters_);
     labelSprite_->setBoxSize(std::nullopt, std::nullopt);
 }
@@ -357,10 +369,13 @@ void Button::draw() {
         layout_item::setWidth(*shown, actualWidth());
         layout_item::setHeight(*shown, actualHeight());
     }
-    // The content stands centred in the room within the paddings.
+    // The content stands in the room within the paddings: across by the alignment, centred down.
     const float roomW = actualWidth() - paddingLeft_ - paddingRight_;
     const float roomH = actualHeight() - paddingTop_ - paddingBottom_;
-    const float left = paddingLeft_ + (roomW - content.x) / 2, top = paddingTop_ + (roomH - content.y) / 2;
+    const float across = horizontalAlign_ == HorizontalLayoutAlign::Left    ? 0
+                         : horizontalAlign_ == HorizontalLayoutAlign::Right ? 1
+                                                                            : 0.5f;
+    const float left = paddingLeft_ + (roomW - content.x) * across, top = paddingTop_ + (roomH - content.y) / 2;
     Point iconAt, labelAt;
     switch (iconPosition_) {
     case IconPosition::Left:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Layout.h"
 #include "platform/text/BitmapFilter.h"
 #include "platform/text/TextFormat.h"
 
@@ -61,6 +62,8 @@ public:
     void setLabelFormat(TextFormat format);
     /// The label's format while disabled; none keeps the usual one.
     void setDisabledLabelFormat(std::optional<TextFormat> format);
+    /// The label's format while selected; none keeps the usual one.
+    void setSelectedLabelFormat(std::optional<TextFormat> format);
     void setLabelFilters(std::vector<BitmapFilter> filters);
     /// The label's text sprite, once there is a label.
     [[nodiscard]] TextSprite* labelSprite() const { return labelSprite_.get(); }
@@ -68,6 +71,9 @@ public:
     void setIcon(std::shared_ptr<DisplayObject> icon);
     [[nodiscard]] IconPosition iconPosition() const { return iconPosition_; }
     void setIconPosition(IconPosition position);
+    /// Where the icon and label stand across the button; centred unless told.
+    [[nodiscard]] HorizontalLayoutAlign horizontalAlign() const { return horizontalAlign_; }
+    void setHorizontalAlign(HorizontalLayoutAlign align);
     /// Between icon and label.
     [[nodiscard]] float gap() const { return gap_; }
     void setGap(float gap);
@@ -122,10 +128,12 @@ private:
     std::string label_;
     TextFormat labelFormat_;
     std::optional<TextFormat> disabledLabelFormat_;
+    std::optional<TextFormat> selectedLabelFormat_;
     std::vector<BitmapFilter> labelFilters_;
     std::shared_ptr<TextSprite> labelSprite_;
     std::shared_ptr<DisplayObject> icon_;
     IconPosition iconPosition_ = IconPosition::Left;
+    HorizontalLayoutAlign horizontalAlign_ = HorizontalLayoutAlign::Center;
     float gap_ = 0;
     float paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;
 
