@@ -361,8 +361,8 @@ void Button::draw() {
     const float between = hasLabel && icon_ ? gap_ : 0;
     const Point content = sideBySide ? Point{iconSize.x + between + labelSize.x, std::max(iconSize.y, labelSize.y)}
                                      : Point{std::max(iconSize.x, labelSize.x), iconSize.y + between + labelSize.y};
-    saveMeasurements(std::max(skinNatural.x, content.x + paddingLeft_ + paddingRight_),
-                     std::max(skinNatural.y, content.y + paddingTop_ + paddingBottom_));
+    setMeasuredSize(std::max(skinNatural.x, content.x + paddingLeft_ + paddingRight_),
+                    std::max(skinNatural.y, content.y + paddingTop_ + paddingBottom_));
 
     if (shown) {
         shown->setPosition(0, 0);

@@ -76,6 +76,7 @@ void Control::setSize(float width, float height) {
 }
 
 void Control::setMinWidth(float width) {
+    width = std::isnan(width) ? 0 : width;
     if (minWidth_ != width) {
         minWidth_ = width;
         invalidate(Invalidation::Size);
@@ -83,6 +84,7 @@ void Control::setMinWidth(float width) {
 }
 
 void Control::setMinHeight(float height) {
+    height = std::isnan(height) ? 0 : height;
     if (minHeight_ != height) {
         minHeight_ = height;
         invalidate(Invalidation::Size);
@@ -90,6 +92,7 @@ void Control::setMinHeight(float height) {
 }
 
 void Control::setMaxWidth(float width) {
+    width = std::isnan(width) ? unbounded : width;
     if (maxWidth_ != width) {
         maxWidth_ = width;
         invalidate(Invalidation::Size);
@@ -97,6 +100,7 @@ void Control::setMaxWidth(float width) {
 }
 
 void Control::setMaxHeight(float height) {
+    height = std::isnan(height) ? unbounded : height;
     if (maxHeight_ != height) {
         maxHeight_ = height;
         invalidate(Invalidation::Size);
@@ -185,7 +189,7 @@ void Control::validate() {
     }
 }
 
-bool Control::saveMeasurements(float width, float height) {
+bool Control::setMeasuredSize(float width, float height) {
     const float w = clampSize(explicitWidth_.value_or(width), minWidth_, maxWidth_);
     const float h = clampSize(explicitHeight_.value_or(height), minHeight_, maxHeight_);
     return setActualSize(w, h);

@@ -83,7 +83,7 @@ void Label::draw() {
     renderer_->setMaxWidth(maxWidth());
     renderer_->setMaxHeight(maxHeight());
     renderer_->validate();
-    saveMeasurements(renderer_->actualWidth(), renderer_->actualHeight());
+    setMeasuredSize(renderer_->actualWidth(), renderer_->actualHeight());
 }
 
 } // namespace tovik

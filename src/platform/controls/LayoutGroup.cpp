@@ -108,7 +108,7 @@ void LayoutGroup::draw() {
         result.viewPortWidth = std::max(bounds.minWidth, std::min(result.contentWidth, bounds.maxWidth));
         result.viewPortHeight = std::max(bounds.minHeight, std::min(result.contentHeight, bounds.maxHeight));
     }
-    saveMeasurements(result.viewPortWidth, result.viewPortHeight);
+    setMeasuredSize(result.viewPortWidth, result.viewPortHeight);
     if (background_) {
         background_->setPosition(0, 0);
         layout_item::setWidth(*background_, actualWidth());

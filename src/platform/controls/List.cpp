@@ -135,7 +135,7 @@ protected:
         }
         stale_ = false;
         const LayoutResult result = layout.layout(items, bounds);
-        saveMeasurements(result.viewPortWidth, result.viewPortHeight);
+        setMeasuredSize(result.viewPortWidth, result.viewPortHeight);
     }
 
 private:

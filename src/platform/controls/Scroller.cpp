@@ -18,8 +18,6 @@ namespace {
 constexpr float overshootRate = 0.85f;
 // Slower than this, in units per millisecond, a throw has stopped.
 constexpr float restingSpeed = 0.02f;
-// The throw's speed is the touch's over its last moments.
-constexpr std::int64_t speedWindowMs = 100;
 constexpr double returnSeconds = 0.3;
 constexpr float barThickness = 4;
 constexpr float barInset = 2;
@@ -240,8 +238,9 @@ void Scroller::touched(Event& event) {
         }
         touchId_ = began->id();
         touchStart_ = began->location(*this);
-        samples_.clear();
-        samples_.push_back({began->timestamp(), position_});
+        velocity_ = {};
+        drag_.clear();
+        drag_.add(began->timestamp(), position_);
         // A touch that catches a moving view only stops it: it drags from there and presses nothing.
         const bool caught = movement_ != Movement::None;
         if (caught) {
@@ -282,17 +281,14 @@ void Scroller::touched(Event& event) {
             wanted.y = position_.y;
         }
         moveTo(elastic(wanted));
-        samples_.push_back({touch->timestamp(), position_});
-        while (samples_.size() > 2 && touch->timestamp() - samples_[1].time > speedWindowMs) {
-            samples_.pop_front();
-        }
+        drag_.add(touch->timestamp(), position_);
     } else if (touch->phase() == TouchPhase::Ended) {
         if (const auto claim = claimedTouches().find(touchId_); claim != claimedTouches().end()) {
             claimedTouches().erase(claim);
         }
         touchId_ = -1;
         if (dragging_) {
-            samples_.push_back({touch->timestamp(), position_});
+            drag_.add(touch->timestamp(), position_);
             endDrag(touch->timestamp());
         } else if (!touch->cancelled()) {
             tapped(*touch);
@@ -315,26 +311,14 @@ void Scroller::beginDrag(int touchId) {
 
 void Scroller::endDrag(std::int64_t time) {
     dragging_ = false;
-    // The speed over the last moments; a touch that rested before it let go throws nothing.
-    const Sample* oldest = nullptr;
-    for (const Sample& s : samples_) {
-        if (time - s.time <= speedWindowMs) {
-            oldest = &s;
-            break;
-        }
-    }
-    velocity_ = {};
-    if (oldest != nullptr && time > oldest->time) {
-        const float ms = static_cast<float>(time - oldest->time);
-        velocity_ = (samples_.back().position - oldest->position) * (1 / ms);
-    }
+    velocity_ = drag_.at(time);
     if (!canScrollX()) {
         velocity_.x = 0;
     }
     if (!canScrollY()) {
         velocity_.y = 0;
     }
-    samples_.clear();
+    drag_.clear();
     if (velocity_.length() > restingSpeed || clamped(position_) != position_) {
         startMovement(Movement::Throw);
     } else {
@@ -352,7 +336,7 @@ void Scroller::touchClaimed(Event& event) {
         touchId_ = -1;
         if (dragging_) {
             dragging_ = false;
-            samples_.clear();
+            drag_.clear();
             if (clamped(position_) != position_) {
                 scrollToPosition(position_.x, position_.y, returnSeconds);
             } else {
@@ -439,10 +423,10 @@ void Scroller::draw() {
     const float padsX = paddingLeft_ + paddingRight_, padsY = paddingTop_ + paddingBottom_;
     ScrollViewPort::Request request;
     if (explicitWidth()) {
-        request.visibleWidth = std::max(0.0f, std::clamp(*explicitWidth(), minWidth(), maxWidth()) - padsX);
+        request.visibleWidth = std::max(0.0f, std::max(minWidth(), std::min(*explicitWidth(), maxWidth())) - padsX);
     }
     if (explicitHeight()) {
-        request.visibleHeight = std::max(0.0f, std::clamp(*explicitHeight(), minHeight(), maxHeight()) - padsY);
+        request.visibleHeight = std::max(0.0f, std::max(minHeight(), std::min(*explicitHeight(), maxHeight())) - padsY);
     }
     request.maxVisibleWidth = maxWidth() - padsX;
     request.maxVisibleHeight = maxHeight() - padsY;
@@ -458,7 +442,7 @@ void Scroller::draw() {
         }
     };
     measureContent();
-    saveMeasurements(content.x + padsX, content.y + padsY);
+    setMeasuredSize(content.x + padsX, content.y + padsY);
 
     // Once the window's size is known, the content takes it and the part in view.
     request.visibleWidth = viewWidth();

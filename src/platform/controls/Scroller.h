@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/DragVelocity.h"
 
 namespace tovik {
 
@@ -114,10 +114,6 @@ protected:
 
 private:
     struct Ticker;
-    struct Sample {
-        std::int64_t time;
-        Point position;
-    };
     enum class Movement : unsigned char { None, Throw, Glide };
 
     void touched(Event& event);
@@ -161,7 +157,7 @@ private:
     bool claiming_ = false;
     Point touchStart_;
     Point scrollStart_;
-    std::deque<Sample> samples_;
+    DragVelocity drag_;
 
     Movement movement_ = Movement::None;
     Point velocity_;

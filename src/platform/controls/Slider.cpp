@@ -155,7 +155,7 @@ void Slider::touched(Event& event) {
 }
 
 void Slider::draw() {
-    saveMeasurements(std::max(trackNatural_.x, thumbNatural_.x), std::max(trackNatural_.y, thumbNatural_.y));
+    setMeasuredSize(std::max(trackNatural_.x, thumbNatural_.x), std::max(trackNatural_.y, thumbNatural_.y));
     const float width = actualWidth(), height = actualHeight();
     const float range = maximum_ - minimum_;
     const float share = range != 0 ? std::clamp((value_ - minimum_) / range, 0.0f, 1.0f) : 0.0f;

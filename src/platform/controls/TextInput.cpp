@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/Layout.h"
+#include "platform/controls/TextEditing.h"
 #include "platform/display/Quad.h"
 #include "platform/input/InputEvents.h"
 #include "platform/input/InputProcessor.h"
@@ -12,51 +13,15 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/TextSprite.h"
-#include "platform/text/Utf8.h"
 
 namespace tovik {
 namespace {
 
+using namespace text_editing;
+
 constexpr std::string_view bullet = "\u2022";
 constexpr double blinkSeconds = 0.5;
 constexpr float caretWidth = 2;
-
-std::size_t charCount(std::string_view text) {
-    return utf8::decode(text).size();
-}
-
-/// The character boundary at or before an offset.
-std::size_t boundaryAtOrBefore(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    while (offset > 0 && offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
-        --offset;
-    }
-    return offset;
-}
-
-std::size_t previousBoundary(std::string_view text, std::size_t offset) {
-    return offset == 0 ? 0 : boundaryAtOrBefore(text, offset - 1);
-}
-
-std::size_t nextBoundary(std::string_view text, std::size_t offset) {
-    if (offset >= text.size()) {
-        return text.size();
-    }
-    ++offset;
-    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
-        ++offset;
-    }
-    return offset;
-}
-
-/// A single line keeps no line breaks or other control characters.
-bool fitsOneLine(char32_t c) {
-    return c >= 0x20 && c != 0x7F && !utf8::isLineBreak(c);
-}
-
-void appendUtf8(std::string& out, std::string_view source, const utf8::Char& c, std::size_t nextOffset) {
-    out.append(source.substr(c.offset, nextOffset - c.offset));
-}
 
 } // namespace
 
@@ -81,15 +46,7 @@ void TextInput::created() {
 
 void TextInput::setText(std::string text) {
     // A single line: whatever breaks it is dropped, as when typed.
-    std::string line;
-    const auto chars = utf8::decode(text);
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (fitsOneLine(chars[i].codepoint)) {
-            appendUtf8(line, text, chars[i], i + 1 < chars.size() ? chars[i + 1].offset : text.size());
-        }
-    }
-    setTextInternal(std::move(line));
-    anchor_ = caret_ = std::min(caret_, text_.size());
+    setTextInternal(oneLine(text));
     anchor_ = caret_ = boundaryAtOrBefore(text_, caret_);
 }
 
@@ -230,7 +187,7 @@ const std::string& TextInput::shownText() const {
         shown_ = prompt_;
     } else if (password_) {
         shown_.clear();
-        for (std::size_t i = charCount(text_); i > 0; --i) {
+        for (std::size_t i = characterCount(text_); i > 0; --i) {
             shown_ += bullet;
         }
     } else {
@@ -247,7 +204,7 @@ std::size_t TextInput::shownOffset(std::size_t offset) const {
     if (!password_) {
         return offset;
     }
-    return charCount(std::string_view(text_).substr(0, offset)) * bullet.size();
+    return characterCount(std::string_view(text_).substr(0, offset)) * bullet.size();
 }
 
 std::size_t TextInput::textOffset(std::size_t shown) const {
@@ -359,23 +316,14 @@ void TextInput::insert(std::string_view typed) {
     if (!editable_) {
         return;
     }
+    // The selection makes room for what replaces it.
     const std::size_t kept =
-        charCount(text_) -
-        charCount(std::string_view(text_).substr(selectionBegin(), selectionEnd() - selectionBegin()));
-    std::size_t room =
-        maxChars_ > 0 ? static_cast<std::size_t>(maxChars_) - std::min<std::size_t>(kept, maxChars_) : typed.size();
-    std::string accepted;
-    const auto chars = utf8::decode(typed);
-    for (std::size_t i = 0; i < chars.size() && room > 0; ++i) {
-        const char32_t c = chars[i].codepoint;
-        if (!fitsOneLine(c) || !restriction_.allows(c)) {
-            continue;
-        }
-        appendUtf8(accepted, typed, chars[i], i + 1 < chars.size() ? chars[i + 1].offset : typed.size());
-        --room;
-    }
-    if (!accepted.empty()) {
-        replaceSelection(accepted);
+        characterCount(text_) -
+        characterCount(std::string_view(text_).substr(selectionBegin(), selectionEnd() - selectionBegin()));
+    const auto most = static_cast<std::size_t>(maxChars_);
+    const std::size_t room = maxChars_ > 0 ? most - std::min(kept, most) : typed.size();
+    if (const std::string taken = accepted(typed, restriction_, room); !taken.empty()) {
+        replaceSelection(taken);
     }
 }
 
@@ -450,8 +398,8 @@ void TextInput::draw() {
     const float lineHeight = TextLayout::make(fonts, "Ag", format).textHeight();
     const TextLayout& layout = textSprite_->layout();
 
-    saveMeasurements(std::max(backgroundNatural_.x, layout.textWidth() + caretWidth + paddingLeft_ + paddingRight_),
-                     std::max(backgroundNatural_.y, lineHeight + paddingTop_ + paddingBottom_));
+    setMeasuredSize(std::max(backgroundNatural_.x, layout.textWidth() + caretWidth + paddingLeft_ + paddingRight_),
+                    std::max(backgroundNatural_.y, lineHeight + paddingTop_ + paddingBottom_));
     if (shownSkin) {
         shownSkin->setVisible(true);
         shownSkin->setPosition(0, 0);

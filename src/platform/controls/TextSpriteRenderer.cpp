@@ -55,7 +55,7 @@ void TextSpriteRenderer::draw() {
     sprite_->setWordWrap(wordWrap());
     sprite_->setFilters(filters_);
     const Point size = measureText();
-    saveMeasurements(size.x, size.y);
+    setMeasuredSize(size.x, size.y);
     sprite_->setBoxSize(actualWidth(), actualHeight());
 }
 

@@ -79,7 +79,7 @@ TEST_F(LabelTest, AnotherRendererTakesTheTextAndAResizeOfItReachesTheLabel) {
     protected:
         void draw() override {
             const Point size = measureText();
-            saveMeasurements(size.x, size.y);
+            setMeasuredSize(size.x, size.y);
         }
 
     private:

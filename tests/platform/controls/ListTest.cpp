@@ -28,7 +28,7 @@ protected:
         addChild(cover_);
     }
     void draw() override {
-        saveMeasurements(50, 40);
+        setMeasuredSize(50, 40);
         cover_->setSize(actualWidth(), actualHeight());
     }
 
