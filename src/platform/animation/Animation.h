@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimationDescription.h"
+
+namespace tovik {
+
+class Texture;
+
+/// A decoded animation, ready for movie clips: its description and a texture for each part. Clips share it; it
+/// never changes.
+class Animation {
+public:
+    /// `partTextures` holds one texture for each part of the description, in the same order.
+    Animation(AnimationDescription description, std::vector<std::shared_ptr<Texture>> partTextures);
+
+    /// Every animation of an archive, with the textures cut from its atlases, or none with a message naming the
+    /// archive and the picture at fault. `contentScale` is the atlases' pixels per point.
+    [[nodiscard]] static std::optional<std::vector<std::shared_ptr<const Animation>>>
+    fromArchive(const AnimationArchive& archive, std::string_view archiveName, float contentScale, std::string* error);
+
+    [[nodiscard]] const std::string& id() const { return description_.id; }
+    /// Frames a second; 0 when the animation does not say.
+    [[nodiscard]] double frameRate() const { return description_.frameRate; }
+    [[nodiscard]] int frameCount() const { return description_.frameCount; }
+    [[nodiscard]] const std::vector<AnimationPart>& parts() const { return description_.parts; }
+    [[nodiscard]] const std::shared_ptr<Texture>& partTexture(std::size_t index) const { return textures_[index]; }
+    [[nodiscard]] std::optional<std::size_t> partIndex(std::string_view id) const;
+    [[nodiscard]] const std::vector<AnimationSequence>& sequences() const { return description_.sequences; }
+    [[nodiscard]] const AnimationSequence* findSequence(std::string_view name) const {
+        return description_.findSequence(name);
+    }
+    [[nodiscard]] const AnimationDescription& description() const { return description_; }
+
+private:
+    AnimationDescription description_;
+    std::vector<std::shared_ptr<Texture>> textures_;
+};
+
+} // namespace tovik

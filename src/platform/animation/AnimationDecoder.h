@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EventDispatcher.h"
+#include "platform/motion/Animatable.h"
+
+namespace tovik {
+
+class Animation;
+
+/// Turns the bytes of an animation archive into decoded animations. A decoding never completes inside `start`: a
+/// running decoder stands on the shared animation clock, and the clock's next advance (or an earlier `poll`) does
+/// the work and raises "complete" when it succeeded, or "error", with the message as data, when it did not. The
+/// clock does not keep the decoder alive: its owner does. Made by `make<AnimationDecoder>()`.
+class AnimationDecoder : public EventDispatcher, public Animatable {
+public:
+    static constexpr const char* COMPLETE = "complete";
+    static constexpr const char* ERROR = "error";
+
+    /// Starts decoding. `archiveName` names the archive in messages; `contentScale` is the atlases' pixels per
+    /// point. Throws an illegal-operation error while a decoding runs. The results of an earlier decoding are
+    /// dropped (a list handed out before keeps its contents).
+    void start(std::vector<std::uint8_t> bytes, std::string archiveName, float contentScale = 1);
+    [[nodiscard]] bool isRunning() const { return running_; }
+    /// Finishes a running decoding and raises its event; true when it did.
+    bool poll();
+    /// The shared clock's poll.
+    void advanceTime(double seconds) override;
+
+    /// After "complete": whether the archive held a bundle, and its animations (one, or all of the bundle in order).
+    [[nodiscard]] bool isBundle() const { return bundle_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<const Animation>>& animations() const { return animations_; }
+    /// After "error": what was wrong, beginning with the archive's name.
+    [[nodiscard]] const std::string& errorMessage() const { return error_; }
+
+    void dispose() override;
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::string name_;
+    float contentScale_ = 1;
+    bool running_ = false;
+    bool bundle_ = false;
+    std::vector<std::shared_ptr<const Animation>> animations_;
+    std::string error_;
+};
+
+} // namespace tovik
