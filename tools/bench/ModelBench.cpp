@@ -9,7 +9,13 @@
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
+
+#include "Bench.h"
 
 namespace tovik {
 namespace {
@@ -100,51 +106,68 @@ struct Game {
 };
 
 // Start-up: the main configuration's text into the world, then the saved state's text into the player.
+void readStartUp(const std::string& configuration, const std::string& saved) {
+    Game game(configuration);
+    auto player = make<UserData>(true);
+    game.world->addChild(player);
+    player->readExternal((*json::parse(saved))[0]);
+    benchmark::DoNotOptimize(player->stars());
+}
+
+// A save: the player's state written and turned into the state file's text.
+void writeOnce(const UserData& player) {
+    Value out = Value::object();
+    player.writeExternal(out);
+    benchmark::DoNotOptimize(json::stringify(Value(Value::Array{out})));
+}
+
+std::vector<Value> friendStates(int count) {
+    std::vector<Value> friends;
+    for (int i = 0; i < count; ++i) {
+        friends.push_back(stateOf("friend" + std::to_string(i)));
+    }
+    return friends;
+}
+
+// A synchronisation: friends, each with 180 levels, added and read into the world.
+void readFriendsInto(WorldData& world, const std::vector<Value>& friends) {
+    for (const Value& friendState : friends) {
+        auto friendUser = make<UserData>(false);
+        friendUser->readExternal(Value::object({{"id", friendState["id"]}}));
+        world.addChild(friendUser);
+        friendUser->readExternal(friendState);
+    }
+}
+
 void readConfigurationAndState(benchmark::State& state) {
     const std::string configuration = configurationText();
     const std::string saved = "[" + json::stringify(stateOf("player")) + "]";
     log::setObserver([](log::Level, std::string_view) {});
     for (auto _ : state) {
-        Game game(configuration);
-        auto player = make<UserData>(true);
-        game.world->addChild(player);
-        player->readExternal((*json::parse(saved))[0]);
-        benchmark::DoNotOptimize(player->stars());
+        readStartUp(configuration, saved);
     }
 }
 BENCHMARK(readConfigurationAndState)->Unit(benchmark::kMillisecond);
 
-// A save: the player's state written and turned into the state file's text.
 void writeState(benchmark::State& state) {
     Game game(configurationText());
     auto player = make<UserData>(true);
     game.world->addChild(player);
     player->readExternal(stateOf("player"));
     for (auto _ : state) {
-        Value out = Value::object();
-        player->writeExternal(out);
-        benchmark::DoNotOptimize(json::stringify(Value(Value::Array{out})));
+        writeOnce(*player);
     }
 }
 BENCHMARK(writeState)->Unit(benchmark::kMicrosecond);
 
-// A synchronisation: `state.range(0)` friends, each with 180 levels, added and read into the world.
 void readFriends(benchmark::State& state) {
     const std::string configuration = configurationText();
-    std::vector<Value> friends;
-    for (int i = 0; i < state.range(0); ++i) {
-        friends.push_back(stateOf("friend" + std::to_string(i)));
-    }
+    const std::vector<Value> friends = friendStates(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>(configuration);
         state.ResumeTiming();
-        for (const Value& friendState : friends) {
-            auto friendUser = make<UserData>(false);
-            friendUser->readExternal(Value::object({{"id", friendState["id"]}}));
-            game->world->addChild(friendUser);
-            friendUser->readExternal(friendState);
-        }
+        readFriendsInto(*game->world, friends);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -152,6 +175,46 @@ void readFriends(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(readFriends)->Arg(125)->Arg(250)->Arg(500)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+/// The median of several runs, in milliseconds.
+template <class F>
+double medianMs(int runs, F&& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+const bool startUpFigure =
+    bench::figure("model: main configuration and 180-level state read", bench::atMost(10), "ms", [] {
+        const std::string configuration = configurationText();
+        const std::string saved = "[" + json::stringify(stateOf("player")) + "]";
+        const auto previous = log::setObserver([](log::Level, std::string_view) {});
+        const double ms = medianMs(21, [&] { readStartUp(configuration, saved); });
+        log::setObserver(previous);
+        return bench::Result{ms};
+    });
+
+const bool saveFigure = bench::figure("model: 180-level state written", bench::atMost(1), "ms", [] {
+    Game game(configurationText());
+    auto player = make<UserData>(true);
+    game.world->addChild(player);
+    player->readExternal(stateOf("player"));
+    return bench::Result{medianMs(51, [&] { writeOnce(*player); })};
+});
+
+const bool friendsFigure = bench::figure("model: 500 friends with 180 levels read", bench::atMost(500), "ms", [] {
+    const std::string configuration = configurationText();
+    const std::vector<Value> friends = friendStates(500);
+    return bench::Result{medianMs(3, [&] {
+        Game game(configuration);
+        readFriendsInto(*game.world, friends);
+    })};
+});
 
 } // namespace
 } // namespace tovik

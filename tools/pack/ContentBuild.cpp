@@ -121,7 +121,11 @@ BuildReport buildContent(const BuildOptions& options) {
     }
     std::error_code error;
     fs::remove_all(scratch, error);
-    record.save(options.record);
+    try {
+        record.save(options.record);
+    } catch (const std::exception& e) {
+        report.errors.emplace_back(e.what());
+    }
     return report;
 }
 

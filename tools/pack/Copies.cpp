@@ -179,7 +179,11 @@ void planFonts(const fs::path& source, Plan& plan) {
     const std::string shown = shownName(source, manifest);
     const auto faces = readFontFaces(source);
     const Json data = readJson(manifest, shown);
-    const std::string folder = Fields(data, shown, "").text("output", "embedded/fonts");
+    const Fields top(data, shown, "");
+    const std::string folder = top.text("output", "embedded/fonts");
+    if (fs::path(folder).is_absolute() || folder.find("..") != std::string::npos) {
+        top.fail("\"output\" must be a folder inside the application folder");
+    }
 
     Task task;
     task.id = folder + "/fonts.json";

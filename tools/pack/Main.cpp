@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <fmt/format.h>
 #include <thread>
 
@@ -19,12 +20,24 @@ int main(int argc, char** argv) {
     app.add_option("--record", options.record, "the dependency record (default: beside the application folder)");
     app.add_option("--jobs", options.jobs, "tasks run at once (default: every core)")->check(CLI::Range(1u, 1024u));
     app.add_flag("--verbose", options.verbose, "say each output as it is built");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help answers 0; a wrong option gets its one line and 2.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
     if (options.record.empty()) {
         options.record = options.output.parent_path() / (options.output.filename().string() + "-record.json");
     }
 
-    const auto report = tovik::pack::buildContent(options);
+    tovik::pack::BuildReport report;
+    try {
+        report = tovik::pack::buildContent(options);
+    } catch (const std::exception& e) {
+        // Only the build's own files fail here (the record, the application folder), never a source.
+        fmt::print(stderr, "error: {}\n", e.what());
+        return 1;
+    }
     for (const std::string& error : report.errors) {
         fmt::print(stderr, "error: {}\n", error);
     }

@@ -33,7 +33,8 @@
 //
 //     "folder"        every SVG document below it, relative to art/, is a region named by its path in the folder
 //                     without ".svg" ("gui/button_close"); may be left out for a page of glyphs alone
-//     "picture", "description"   the page and the atlas description in the application folder
+//     "picture", "description"   the page and the atlas description in the application folder; a page of glyphs
+//                     alone needs no description
 //     "scale"         pixels per SVG unit (1); "pictures" {NAME: {"scale" | "width", "height"}} for single ones
 //     "trim"          cut transparent borders, kept as the region's frame (true)
 //     "padding" (2), "maxWidth", "maxHeight" (2048)   the page's bounds; pictures that do not fit fail the build
@@ -231,7 +232,9 @@ void buildAtlas(const AtlasOrder& order, const fs::path& source, const TaskConte
     const std::string pageFile = fs::path(order.picture).filename().string();
     const PackedAtlas atlas = packAtlas(pictures, order.settings, pageFile, order.shown);
     files::write(context.output / order.picture, encodePicture(atlas.page, order.picture, order.format));
-    files::write(context.output / order.description, animation_archive::writeAtlas(atlas.description));
+    if (!order.description.empty()) {
+        files::write(context.output / order.description, animation_archive::writeAtlas(atlas.description));
+    }
     for (std::size_t i = 0; i < order.fonts.size(); ++i) {
         std::vector<Rect> places;
         for (const int at : glyphIndex[i]) {
@@ -254,7 +257,7 @@ void planAtlas(const fs::path& source, const Json& entry, const std::string& sho
     order.shown = shown;
     order.picture = pictureOutput(f, "picture");
     order.name = order.picture;
-    order.description = outputPath(f, "description");
+    order.description = f.has("description") ? outputPath(f, "description") : "";
     order.rule = sizeRuleOf(f, 1);
     order.trim = f.flag("trim", true);
     order.settings.padding = f.integer("padding", 2, 0, 64);
@@ -264,7 +267,10 @@ void planAtlas(const fs::path& source, const Json& entry, const std::string& sho
 
     Task task;
     task.id = order.picture;
-    task.outputs = {order.picture, order.description};
+    task.outputs = {order.picture};
+    if (!order.description.empty()) {
+        task.outputs.push_back(order.description);
+    }
     if (f.has("folder")) {
         const fs::path folder = art / f.text("folder");
         if (!fs::is_directory(folder)) {

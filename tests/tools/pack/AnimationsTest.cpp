@@ -10,7 +10,7 @@ constexpr const char* walker = R"({
   "scale": 2,
   "animation": {
     "parts": [{"id": "body", "texture": "body", "pivot": [5, 10]}, {"id": "2", "texture": "parts/hat"}],
-    "timeline": {"body": [{"frame": 1, "x": 0, "ease": "sineInOut"}, {"frame": 12, "x": 30}],
+    "timeline": {"body": [{"frame": 1, "x": 0, "ease": "easeInOutSine"}, {"frame": 12, "x": 30}],
                  "2": [{"frame": 1, "y": -20, "rotation": 10}]},
     "sequences": [{"name": "walk", "start": 1, "end": 12}]
   }
@@ -25,7 +25,7 @@ protected:
     }
 
     std::optional<AnimationArchive> archive(const std::string& name) const {
-        const std::string bytes = read("embedded/" + name + ".zip");
+        const std::string bytes = read("embedded/anim/" + name + ".zip");
         std::string error;
         auto read = animation_archive::read(
             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), name, &error);
@@ -46,7 +46,7 @@ TEST_F(AnimationsTest, ASourceFolderBecomesAnArchiveWithItsPicturesOnOneAtlas) {
     ASSERT_EQ(animation.parts.size(), 2u);
     EXPECT_EQ(animation.parts[0].pivot.x, 10) << "the pivot scales with its picture";
     EXPECT_EQ(animation.parts[0].pivot.y, 20);
-    EXPECT_EQ(animation.parts[0].keyframes[0].easing, Easing::SineInOut);
+    EXPECT_EQ(animation.parts[0].keyframes[0].easing, Ease::EaseInOutSine);
     ASSERT_EQ(walker->atlases.size(), 1u);
     const auto& regions = walker->atlases.front().description.regions;
     ASSERT_EQ(regions.size(), 2u);
@@ -73,7 +73,7 @@ TEST_F(AnimationsTest, AnArchiveThatLacksWhatTheGameAsksForFailsNamingTheKey) {
         write("animations/sequences.json", c.required);
         const std::string error = onlyError(build());
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-        EXPECT_FALSE(built("embedded/Walker.zip"));
+        EXPECT_FALSE(built("embedded/anim/Walker.zip"));
     }
     write("animations/sequences.json", R"({"Walker": {"sequences": ["walk"], "parts": ["2"]}, "Gone": {}})");
     EXPECT_TRUE(build().errors.empty()) << "an archive not yet drawn is not asked for";

@@ -84,7 +84,7 @@ TEST(SoundRecipe, RefusesWhatItCannotPlaySafelyNamingTheLine) {
         const char* problem;
     };
     const Case cases[] = {
-        {"voice\nsynth 1 sine 440\nnoiseprof /tmp/x\n", "line 3", "\"noiseprof\" is no effect"},
+        {"voice\nsynth 1 sine 440\nnoiseprof noise.prof\n", "line 3", "\"noiseprof\" is no effect"},
         {"voice\nsynth 1 sine 440\ngain /etc/passwd\n", "line 3", "may hold only letters"},
         {"voice\nsynth 1 sine 440\ngain `reboot`\n", "line 3", "may hold only letters"},
         {"lowpass 300\nvoice\nsynth 1 sine 440\n", "line 1", "must follow \"voice\" or \"mix\""},
