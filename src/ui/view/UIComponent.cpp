@@ -313,12 +313,14 @@ void UIComponent::setFitScreen() {
     }
     fitOffsetX_ = (bounds.width - width()) / 4;
     fitOffsetY_ = (bounds.height - height()) / 4;
-    double roomW = std::trunc(owner->width());
-    double roomH = std::trunc(owner->height());
+    // Cut to whole units, short of the noise that single-precision scales leave (800 / 1.6 is 500).
+    const auto cut = [](double units) { return std::trunc(units + 1e-3); };
+    double roomW = cut(owner->width());
+    double roomH = cut(owner->height());
     for (const DisplayObject* up = owner; up != nullptr && dynamic_cast<const Stage*>(up) == nullptr;
          up = up->parent()) {
-        roomW = std::trunc(roomW / up->scaleX());
-        roomH = std::trunc(roomH / up->scaleY());
+        roomW = cut(roomW / up->scaleX());
+        roomH = cut(roomH / up->scaleY());
     }
     const double scale = std::min(roomW / bounds.width, roomH / bounds.height) * fit_;
     setScaleX(static_cast<float>(scale));
