@@ -10,8 +10,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "platform/io/Files.h"
 #include "platform/core/OwnerLink.h"
+#include "platform/io/Files.h"
 
 namespace tovik {
 

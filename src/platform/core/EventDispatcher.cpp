@@ -145,6 +145,8 @@ void EventDispatcher::deliver(Event& event) {
     }
     const Entries snapshot = it->second;
     const std::shared_ptr<const Object> keepSelf = weak_from_this().lock();
+    // A listener may hand the same event to another object; this one is its current target again afterwards.
+    EventDispatcher* const previousTarget = event.currentTarget_;
     event.currentTarget_ = this;
     bool sawDead = false;
     for (const auto& entry : snapshot) {
@@ -162,7 +164,9 @@ void EventDispatcher::deliver(Event& event) {
         if (event.isImmediatePropagationStopped()) {
             break;
         }
+        event.currentTarget_ = this;
     }
+    event.currentTarget_ = previousTarget != nullptr ? previousTarget : this;
     if (sawDead) {
         auto found = listeners_.find(event.type());
         if (found != listeners_.end()) {

@@ -8,8 +8,8 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "platform/io/Files.h"
 #include "platform/core/OwnerLink.h"
+#include "platform/io/Files.h"
 
 namespace tovik {
 

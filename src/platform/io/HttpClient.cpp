@@ -8,9 +8,9 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/OwnerLink.h"
 #include "platform/io/Address.h"
 #include "platform/io/Files.h"
-#include "platform/core/OwnerLink.h"
 
 namespace tovik {
 

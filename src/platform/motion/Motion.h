@@ -5,8 +5,8 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Object.h"
-#include "platform/motion/Animatable.h"
 #include "platform/core/OwnerLink.h"
+#include "platform/motion/Animatable.h"
 
 namespace tovik {
 

@@ -19,8 +19,9 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    // Never destroyed: textures held by other statics may still leave it at exit.
+    static Registry* instance = new Registry;
+    return *instance;
 }
 
 void checkPixels(const PixelImage& pixels) {

@@ -1,0 +1,27 @@
+#include <iostream>
+
+#include "app/Game.h"
+#include "platform/device/DeviceOptions.h"
+#include "platform/device/Host.h"
+#include "platform/device/Window.h"
+
+int main(int argc, char** argv) {
+    using namespace tovik;
+    DeviceOptions options;
+    if (const auto exit = parseDeviceOptions(argc, argv, options)) {
+        return *exit;
+    }
+    Host::Setup setup;
+    setup.options = options;
+    setup.clock = std::make_shared<SystemClock>();
+    // Chance differs from run to run: the seed comes from the time.
+    setup.seed = static_cast<std::uint64_t>(setup.clock->unixMs()) * 0x9E3779B97F4A7C15ULL;
+    try {
+        Host host(std::move(setup), makeGame());
+        host.run();
+    } catch (const StartupError& e) {
+        std::cerr << "tovik: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

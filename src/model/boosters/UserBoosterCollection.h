@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/boosters/UserBoosterData.h"
+#include "model/tree/DataValueObjectContainer.h"
+
+namespace tovik {
+
+/// One user's booster stock, saved under "boosters" as a list of {"ident", "num", "level"} in the order the records
+/// were made. Records are made on demand for any ident.
+class UserBoosterCollection final : public DataValueObjectContainer, public IUserDataAsset {
+public:
+    UserBoosterData& getBoosterByIdent(std::string_view ident);
+    /// Every record, in the order they were made.
+    [[nodiscard]] std::vector<UserBoosterData*> list() const;
+
+    [[nodiscard]] UserData* user() const override { return user_; }
+    void setUser(UserData* user) override { user_ = user; }
+    [[nodiscard]] std::string className() const override { return "UserBoosterCollection"; }
+
+protected:
+    /// Raises a "change" that does not bubble after every read, whether or not it held "boosters".
+    void deserialize(const Value& input) override;
+    void serialize(Value& output) const override;
+
+private:
+    std::vector<std::shared_ptr<UserBoosterData>> records_;
+    std::map<std::string, UserBoosterData*, std::less<>> byIdent_;
+    UserData* user_ = nullptr;
+};
+
+} // namespace tovik

@@ -1,0 +1,59 @@
+#include "model/boosters/UserBoosterData.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/boosters/BoosterPrototypesCollection.h"
+#include "model/levels/UserLevelCollection.h"
+#include "model/services/GameServices.h"
+#include "model/tree/DataEvents.h"
+#include "model/user/UserData.h"
+#include "model/utils/Fields.h"
+#include "model/world/WorldData.h"
+#include "platform/core/Loose.h"
+
+namespace tovik {
+
+void UserBoosterData::setNum(std::int32_t num) {
+    readExternal(Value::object({{"num", num}}));
+}
+
+BoosterPrototype* UserBoosterData::proto() const {
+    WorldData* world = GameServices::world();
+    if (world == nullptr && user_ != nullptr) {
+        world = user_->worldData();
+    }
+    return world != nullptr ? world->boosterPrototypes().getProtoByIdent(ident_) : nullptr;
+}
+
+bool UserBoosterData::isLocked() const {
+    const BoosterPrototype* booster = proto();
+    if (ident_ == ALWAYS_OPEN || booster == nullptr) {
+        return false;
+    }
+    const std::int32_t lockLevel = field::leadingIntOf(Value(booster->lockLevelIdent()));
+    // A user without an open level counts as standing before level 1.
+    const UserLevelData* last = user_ != nullptr ? user_->levels().last() : nullptr;
+    return lockLevel > (last != nullptr ? last->proto().number() : 0);
+}
+
+void UserBoosterData::deserialize(const Value& input) {
+    field::readText(input, "ident", ident_);
+    field::readInt(input, "num", num_);
+    field::readInt(input, "level", level_);
+    if (user_ != nullptr) {
+        if (const BoosterPrototype* booster = proto(); booster && static_cast<double>(num_) > booster->maxCount()) {
+            num_ = loose::toInt32(std::max(booster->maxCount(), static_cast<double>(INT32_MIN)));
+        }
+    }
+    DataBaseEvent changed(DataBaseEvent::CHANGE, true);
+    dispatchEvent(changed);
+}
+
+void UserBoosterData::serialize(Value& output) const {
+    output["ident"] = ident_;
+    output["num"] = num_;
+    output["level"] = level_;
+}
+
+} // namespace tovik

@@ -1,0 +1,85 @@
+// The test driver: the whole program with no window to see and no sound to hear, on a clock that the script on
+// standard input moves. See Driver.h for the script and addPlatformCommands for its commands.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "Driver.h"
+#include "app/Game.h"
+#include "platform/core/Clock.h"
+#include "platform/device/DeviceOptions.h"
+#include "platform/device/Host.h"
+#include "platform/device/Window.h"
+
+namespace {
+
+/// A fresh storage folder for one run, gone at its end, so that a script never meets the saves of another.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tovik-drive-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace tovik;
+    constexpr std::int64_t kDefaultTime = 1'735'689'600'000; // 2025-01-01 00:00 UTC
+    DeviceOptions options;
+    options.size = PixelSize{540, 960};
+    std::uint64_t seed = 1;
+    std::int64_t time = kDefaultTime;
+    const auto exit = parseDeviceOptions(argc, argv, options, [&](CLI::App& app) {
+        app.description("Runs the game with no window on a clock that a script moves: one command a line on standard "
+                        "input.");
+        app.get_option("--storage")
+            ->description("Saves, key/value stores and queues (default: a fresh folder, removed "
+                          "at the end)");
+        app.add_option("--seed", seed, "The random seed (default: 1)");
+        app.add_option("--time", time, "The Unix time at start, in milliseconds (default: 1735689600000)");
+    });
+    if (exit) {
+        return *exit;
+    }
+
+    // No window to see and no sound to hear, whatever the machine has.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::unique_ptr<ScratchFolder> scratch;
+    if (options.storage.empty()) {
+        scratch = std::make_unique<ScratchFolder>();
+        options.storage = scratch->path();
+    }
+    auto clock = std::make_shared<ManualClock>(time);
+    Host::Setup setup;
+    setup.options = options;
+    setup.clock = clock;
+    setup.seed = seed;
+    setup.network = NetworkType::Wifi;
+    setup.silent = true;
+    try {
+        Host host(std::move(setup), makeGame());
+        Driver driver(host, *clock, std::cout);
+        addPlatformCommands(driver);
+        return driver.run(std::cin, std::cerr);
+    } catch (const StartupError& e) {
+        std::cerr << "drive: " << e.what() << "\n";
+        return 1;
+    }
+}
