@@ -22,7 +22,7 @@ std::shared_ptr<Texture> FakeTextures::getTextureByKey(std::string_view key) con
     return found == textures.end() ? nullptr : found->second;
 }
 
-std::string FakeTranslations::translate(std::string_view key, const std::vector<Value>& args) {
+std::string FakeTranslations::translate(std::string_view key, std::span<const Value> args) const {
     asked.emplace_back(key);
     auto found = texts.find(key);
     std::string text = found == texts.end() ? std::string(key) : found->second;

@@ -4,9 +4,13 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "assets/getters/IAssetManager.h"
+#include "assets/localization/ILocalizationManager.h"
+#include "assets/sound/ISoundManager.h"
 #include "platform/controls/Theme.h"
 #include "platform/controls/ValidationQueue.h"
 #include "platform/core/Clock.h"
@@ -16,12 +20,12 @@
 #include "platform/input/InputProcessor.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/TimerService.h"
+#include "platform/render/Texture.h"
 #include "platform/text/FontLibrary.h"
 #include "ui/controller/UIController.h"
 #include "ui/managers/UIManager.h"
 #include "ui/managers/UIVariablesManager.h"
 #include "ui/neighbours/LayoutElementTypes.h"
-#include "ui/ports/UiPorts.h"
 
 namespace tovik::testing {
 
@@ -37,9 +41,9 @@ public:
 /// Answers "branch::key" from a table, and the key itself where the table has none.
 class FakeTranslations : public ILocalizationManager {
 public:
-    std::string translate(std::string_view key, const std::vector<Value>& args) override;
+    [[nodiscard]] std::string translate(std::string_view key, std::span<const Value> args) const override;
     std::map<std::string, std::string, std::less<>> texts;
-    std::vector<std::string> asked;
+    mutable std::vector<std::string> asked;
 };
 
 /// Remembers the keys it was asked to play.

@@ -82,7 +82,7 @@ void UIManager::init(std::shared_ptr<IAssetManager> textures, std::shared_ptr<IL
 }
 
 std::string UIManager::translate(std::string_view key, const std::vector<Value>& args) const {
-    return translations_ ? translations_->translate(key, args) : std::string(key);
+    return translations_ ? translations_->translate(key, std::span<const Value>(args)) : std::string(key);
 }
 
 void UIManager::registerConstructor(std::string key, UIConstructor constructor, std::optional<std::type_index> type) {

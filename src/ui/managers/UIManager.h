@@ -8,9 +8,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "assets/getters/IAssetManager.h"
+#include "assets/localization/ILocalizationManager.h"
+#include "assets/sound/ISoundManager.h"
 #include "platform/core/Value.h"
 #include "ui/managers/UIPrototypeData.h"
-#include "ui/ports/UiPorts.h"
 #include "ui/view/UIElement.h"
 
 namespace tovik {

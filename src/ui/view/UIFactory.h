@@ -3,10 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "assets/getters/IAssetManager.h"
 #include "platform/core/Value.h"
 #include "platform/render/ColorMatrixFilter.h"
+#include "platform/render/Texture.h"
 #include "platform/text/BitmapFilter.h"
-#include "ui/ports/UiPorts.h"
 #include "ui/view/UIElement.h"
 
 namespace tovik {
