@@ -76,6 +76,7 @@ void Control::setSize(float width, float height) {
 }
 
 void Control::setMinWidth(float width) {
+    width = std::isnan(width) ? 0 : width;
     if (minWidth_ != width) {
         minWidth_ = width;
         invalidate(Invalidation::Size);
@@ -83,6 +84,7 @@ void Control::setMinWidth(float width) {
 }
 
 void Control::setMinHeight(float height) {
+    height = std::isnan(height) ? 0 : height;
     if (minHeight_ != height) {
         minHeight_ = height;
         invalidate(Invalidation::Size);
@@ -90,6 +92,7 @@ void Control::setMinHeight(float height) {
 }
 
 void Control::setMaxWidth(float width) {
+    width = std::isnan(width) ? unbounded : width;
     if (maxWidth_ != width) {
         maxWidth_ = width;
         invalidate(Invalidation::Size);
@@ -97,6 +100,7 @@ void Control::setMaxWidth(float width) {
 }
 
 void Control::setMaxHeight(float height) {
+    height = std::isnan(height) ? unbounded : height;
     if (maxHeight_ != height) {
         maxHeight_ = height;
         invalidate(Invalidation::Size);
@@ -116,9 +120,7 @@ void Control::setIncludeInLayout(bool include) {
         return;
     }
     includeInLayout_ = include;
-    if (auto* parentControl = dynamic_cast<Control*>(parent())) {
-        parentControl->childLayoutChanged(*this);
-    }
+    notifyParentLayout();
 }
 
 void Control::setClipContent(bool clip) {
@@ -187,7 +189,7 @@ void Control::validate() {
     }
 }
 
-bool Control::saveMeasurements(float width, float height) {
+bool Control::setMeasuredSize(float width, float height) {
     const float w = clampSize(explicitWidth_.value_or(width), minWidth_, maxWidth_);
     const float h = clampSize(explicitHeight_.value_or(height), minHeight_, maxHeight_);
     return setActualSize(w, h);
@@ -210,9 +212,19 @@ bool Control::setActualSize(float width, float height) {
 
 void Control::childLayoutChanged(Control&) {}
 
+Control* Control::controlAbove() const {
+    // Plain containers between pass the news on: their own size changed with it.
+    for (DisplayObjectContainer* node = parent(); node != nullptr; node = node->parent()) {
+        if (auto* control = dynamic_cast<Control*>(node)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 void Control::notifyParentLayout() {
-    if (auto* parentControl = dynamic_cast<Control*>(parent())) {
-        parentControl->childLayoutChanged(*this);
+    if (Control* above = controlAbove()) {
+        above->childLayoutChanged(*this);
     }
 }
 

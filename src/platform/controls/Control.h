@@ -87,7 +87,7 @@ public:
     [[nodiscard]] float actualWidth() const { return actualWidth_; }
     [[nodiscard]] float actualHeight() const { return actualHeight_; }
 
-    /// Bounds of the own size, measured or given alike.
+    /// Bounds of the own size, measured or given alike; not a number leaves that side unbounded.
     [[nodiscard]] float minWidth() const { return minWidth_; }
     void setMinWidth(float width);
     [[nodiscard]] float minHeight() const { return minHeight_; }
@@ -121,6 +121,7 @@ public:
     [[nodiscard]] bool isInvalid(Invalidation parts = Invalidation::All) const;
     /// Brings the control up to date now. Does nothing before the control was initialised, or while it validates.
     void validate();
+    [[nodiscard]] bool isValidating() const { return validating_; }
     [[nodiscard]] bool isInitialized() const { return initialized_; }
     /// Whether the first validation has run.
     [[nodiscard]] bool isCreated() const { return created_; }
@@ -142,11 +143,12 @@ protected:
     virtual void draw() {}
     /// Takes a measured size: a given size wins over it, and the result stays within the minimum and maximum.
     /// Returns whether the own size changed.
-    bool saveMeasurements(float width, float height);
+    bool setMeasuredSize(float width, float height);
     /// A child control changed its size or what its layout reads about it.
     virtual void childLayoutChanged(Control& child);
-    /// Tells the parent control that this one needs placing again.
+    /// Tells the nearest control above that this one needs placing again.
     void notifyParentLayout();
+    [[nodiscard]] Control* controlAbove() const;
 
 private:
     friend class ValidationQueue;

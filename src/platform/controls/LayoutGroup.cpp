@@ -60,7 +60,8 @@ void LayoutGroup::childRemoved(Event& event) {
 }
 
 void LayoutGroup::childLayoutChanged(Control&) {
-    if (!layingOut_) {
+    // Children that the layout itself resizes need no second layout.
+    if (!isValidating()) {
         invalidate(Invalidation::Layout);
     }
 }
@@ -91,11 +92,6 @@ void LayoutGroup::draw() {
     const LayoutBounds bounds = layoutBounds();
     const std::vector<DisplayObject*> items = layoutItems();
     LayoutResult result;
-    layingOut_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{layingOut_};
     if (layout_) {
         result = layout_->layout(items, bounds);
     } else {
@@ -112,7 +108,7 @@ void LayoutGroup::draw() {
         result.viewPortWidth = std::max(bounds.minWidth, std::min(result.contentWidth, bounds.maxWidth));
         result.viewPortHeight = std::max(bounds.minHeight, std::min(result.contentHeight, bounds.maxHeight));
     }
-    saveMeasurements(result.viewPortWidth, result.viewPortHeight);
+    setMeasuredSize(result.viewPortWidth, result.viewPortHeight);
     if (background_) {
         background_->setPosition(0, 0);
         layout_item::setWidth(*background_, actualWidth());

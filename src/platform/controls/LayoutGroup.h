@@ -43,8 +43,6 @@ private:
     std::shared_ptr<Layout> layout_;
     std::shared_ptr<DisplayObject> background_;
     Point backgroundNatural_;
-    // Child controls resized by the layout itself need not ask for another layout.
-    bool layingOut_ = false;
 };
 
 } // namespace tovik

@@ -27,7 +27,7 @@ public:
 protected:
     void draw() override {
         ++draws;
-        saveMeasurements(natural_.x, natural_.y);
+        setMeasuredSize(natural_.x, natural_.y);
     }
 
 private:
