@@ -56,18 +56,19 @@ TEST_F(Buttons, StateViewsFollowTheTouchAreaAndPlayTheirSounds) {
     EXPECT_EQ(play->child("TF_LABEL") != nullptr, true);
     EXPECT_EQ(static_cast<UITextField*>(play->child("TF_LABEL"))->text(), "Play");
 
-    input->pointer(PointerAction::Hover, 0, {50, 25});
-    EXPECT_TRUE(up->visible());
+    // A finger: pressed, then released over the button.
     input->pointer(PointerAction::Press, 1, {50, 25});
     EXPECT_TRUE(down->visible());
     EXPECT_FALSE(up->visible());
     input->pointer(PointerAction::Release, 1, {50, 25});
     EXPECT_TRUE(up->visible());
     play->setIsEnabled(false);
-    EXPECT_TRUE(up->visible());
+    EXPECT_TRUE(up->visible()) << "the disabled state shares the up view";
     play->setIsEnabled(true);
+    input->pointer(PointerAction::Hover, 0, {50, 25});
+    EXPECT_TRUE(up->visible());
     EXPECT_EQ(sounds->played,
-              (std::vector<std::string>{"button_over", "button_click", "button_up", "button_off", "button_up"}));
+              (std::vector<std::string>{"button_click", "button_up", "button_off", "button_up", "button_over"}));
 }
 
 TEST_F(Buttons, APressBubblesWithItsActionAndIdentToTheStage) {

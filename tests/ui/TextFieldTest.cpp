@@ -171,7 +171,7 @@ TEST_F(TextFields, TheRendererMeasuresWithItsGutterAndTilesLargeTexts) {
     TextFormat format;
     format.font = "Dosis";
     format.size = 20;
-    renderer->setTextFormat(format);
+    renderer->setFormat(format);
     renderer->setText("Score");
     const Point bare = renderer->measureText();
     renderer->setUseGutter(true);

@@ -25,6 +25,7 @@ void UIButton::preConstruct() {
         touch_->setHeight(static_cast<float>(h * MOBILE_TOUCH_ZONE_MULTY));
     }
     touch_->setAlpha(0);
+    touch_->setUseHandCursor(true);
     touch_->setStateChangeHandler([this](UIButtonState state) { stateChanged(state); });
     touch_->setPressHandler([this] { pressed(); });
     if (MOBILE_TOUCH_ZONE_MULTY != 1) {

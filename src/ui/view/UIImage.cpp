@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/controls/TiledImage.h"
 #include "platform/display/Image.h"
 #include "ui/extension/Scale9Image.h"
 #include "ui/view/UIFactory.h"
@@ -95,15 +96,13 @@ std::shared_ptr<DisplayObject> UI9ScaleImage::createView() {
 }
 
 std::shared_ptr<DisplayObject> UITiledImage::createView() {
-    auto texture = requireTexture();
-    auto image = make<Image>(texture);
-    image->setTileSize(Point{texture->width(), texture->height()});
+    auto image = make<TiledImage>(requireTexture());
     image->setTouchable(false);
     return image;
 }
 
 void UITiledImage::initView() {
-    auto* image = static_cast<Image*>(view_.get());
+    auto* image = static_cast<TiledImage*>(view_.get());
     if (config_->properties.readBoolean("flipVertical")) {
         image->setScaleY(-1);
         image->setPivot(0, image->height());
@@ -116,9 +115,9 @@ void UITiledImage::initView() {
 }
 
 void UITiledImage::setWidth(float width) {
-    // The tiles cover the area at their own size: the quad grows, its scale stays.
-    if (auto* image = static_cast<Image*>(view_.get())) {
-        image->setSize(width, image->height() / std::abs(image->scaleY()));
+    // The tiles cover the area at their own size; a mirrored picture keeps its pivot on the far edge.
+    if (auto* image = static_cast<TiledImage*>(view_.get())) {
+        image->setWidth(width);
         if (image->scaleX() < 0) {
             image->setPivotX(width);
         }
@@ -127,8 +126,8 @@ void UITiledImage::setWidth(float width) {
 }
 
 void UITiledImage::setHeight(float height) {
-    if (auto* image = static_cast<Image*>(view_.get())) {
-        image->setSize(image->width() / std::abs(image->scaleX()), height);
+    if (auto* image = static_cast<TiledImage*>(view_.get())) {
+        image->setHeight(height);
         if (image->scaleY() < 0) {
             image->setPivotY(height);
         }

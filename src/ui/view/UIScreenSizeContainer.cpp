@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/AnchorLayout.h"
+#include "platform/controls/StockTheme.h"
 #include "platform/controls/Theme.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Quad.h"
@@ -13,7 +14,8 @@ namespace tovik {
 
 std::shared_ptr<Theme> ControlsSkin::apply() {
     if (!Theme::current()) {
-        Theme::setCurrent(std::make_shared<Theme>());
+        // The stock look at one unit a unit: the stage is already in the game's units, whatever the density.
+        Theme::setCurrent(std::make_shared<StockTheme>(1.0f));
     }
     return Theme::current();
 }

@@ -67,8 +67,9 @@ void UITextField::applyConfig() {
         addChild(input_);
         setTouchable(true);
     } else {
-        label_ = make<UITextLabel>([this] { return makeRenderer(); });
-        label_->setTextFormat(textFormat());
+        label_ = make<UITextLabel>([this]() -> std::shared_ptr<TextRenderer> { return makeRenderer(); });
+        label_->setFormat(textFormat());
+        label_->setWordWrap(data().wordWrap);
         addChild(label_);
         setTouchable(false);
     }
@@ -79,7 +80,7 @@ void UITextField::applyConfig() {
 
 std::shared_ptr<UITextFieldTextRenderer> UITextField::makeRenderer() {
     auto renderer = make<UITextFieldTextRenderer>();
-    renderer->setTextFormat(textFormat());
+    renderer->setFormat(textFormat());
     renderer->setEmbedFonts(true);
     renderer->setUseGutter(data().useGutter);
     renderer->setSnapToPixels(true);
@@ -157,11 +158,11 @@ void UITextField::shrink() {
     if (fitting < fontSize_) {
         fontSize_ = fitting;
         format.size = fontSize_;
-        label_->setTextFormat(format);
+        label_->setFormat(format);
     }
     labelOffset_ = static_cast<float>(data().fontSize) - fontSize_;
     label_->setWidth(room);
-    label_->refresh();
+    label_->validate();
     label_->setY(labelOffset_);
 }
 

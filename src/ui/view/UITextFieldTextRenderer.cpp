@@ -20,37 +20,10 @@ Rect UITextFieldTextRenderer::filterRect(const std::vector<BitmapFilter>& filter
 }
 
 void UITextFieldTextRenderer::created() {
-    Control::created();
+    TextRenderer::created();
     sprite_ = make<TextSprite>();
     sprite_->setTouchable(false);
     addChild(sprite_);
-}
-
-TextFormat UITextFieldTextRenderer::effectiveFormat() const {
-    return format_.value_or(TextFormat{});
-}
-
-void UITextFieldTextRenderer::setText(std::string text) {
-    if (text == text_) {
-        return;
-    }
-    text_ = std::move(text);
-    invalidate(Invalidation::Data);
-}
-
-void UITextFieldTextRenderer::setTextFormat(std::optional<TextFormat> format) {
-    if (format == format_) {
-        return;
-    }
-    format_ = std::move(format);
-    invalidate(Invalidation::Styles);
-}
-
-void UITextFieldTextRenderer::setWordWrap(bool wrap) {
-    if (wrap != wordWrap_) {
-        wordWrap_ = wrap;
-        invalidate(Invalidation::Styles);
-    }
 }
 
 void UITextFieldTextRenderer::setUseGutter(bool gutter) {
@@ -83,14 +56,14 @@ Point UITextFieldTextRenderer::measureText() {
     if (explicitWidth() && explicitHeight()) {
         return {*explicitWidth(), *explicitHeight()};
     }
-    const TextFormat format = effectiveFormat();
+    const TextFormat& shape = format();
     const float g = 2 * inset();
-    const TextLayout unwrapped = TextLayout::make(FontLibrary::shared(), text_, format, TextBox{{}, {}, false});
+    const TextLayout unwrapped = TextLayout::make(FontLibrary::shared(), text(), shape, TextBox{{}, {}, false});
     float width = explicitWidth().value_or(std::clamp(unwrapped.textWidth() + g, minWidth(), maxWidth()));
     float height = unwrapped.textHeight() + g;
     if (explicitWidth() || unwrapped.textWidth() + g > width) {
         const TextLayout wrapped =
-            TextLayout::make(FontLibrary::shared(), text_, format, TextBox{std::max(0.0f, width - g), {}, wordWrap_});
+            TextLayout::make(FontLibrary::shared(), text(), shape, TextBox{std::max(0.0f, width - g), {}, wordWrap()});
         height = wrapped.textHeight() + g;
     }
     height = explicitHeight().value_or(std::clamp(height, minHeight(), maxHeight()));
@@ -98,10 +71,10 @@ Point UITextFieldTextRenderer::measureText() {
 }
 
 float UITextFieldTextRenderer::baseline() {
-    if (text_.empty()) {
+    if (text().empty()) {
         return 0;
     }
-    const TextLayout layout = TextLayout::make(FontLibrary::shared(), text_, effectiveFormat(), TextBox{{}, {}, false});
+    const TextLayout layout = TextLayout::make(FontLibrary::shared(), text(), format(), TextBox{{}, {}, false});
     return layout.lines().empty() ? 0 : layout.lines().front().ascent + inset();
 }
 
@@ -109,21 +82,21 @@ void UITextFieldTextRenderer::draw() {
     if (isInvalid(Invalidation::Data | Invalidation::Styles | Invalidation::Size)) {
         if (!explicitWidth() || !explicitHeight()) {
             const Point natural = measureText();
-            saveMeasurements(natural.x, natural.y);
+            setMeasuredSize(natural.x, natural.y);
         } else {
-            saveMeasurements(*explicitWidth(), *explicitHeight());
+            setMeasuredSize(*explicitWidth(), *explicitHeight());
         }
     }
     const float g = inset(), csf = CSF();
-    sprite_->setFormat(effectiveFormat());
-    sprite_->setText(text_);
-    sprite_->setWordWrap(wordWrap_);
+    sprite_->setFormat(format());
+    sprite_->setText(text());
+    sprite_->setWordWrap(wordWrap());
     sprite_->setFilters(filters_);
     sprite_->setPixelScale(csf);
     sprite_->setMaxTextureSize(maxTexture_);
     sprite_->setBoxSize(std::max(0.0f, actualWidth() - 2 * g), std::max(0.0f, actualHeight() - 2 * g));
     sprite_->setPosition(g, g);
-    sprite_->setVisible(!text_.empty());
+    sprite_->setVisible(!text().empty());
     const float pw = actualWidth() * csf, ph = actualHeight() * csf;
     snapshotOffset_ = filters_.empty() || pw < 1 || ph < 1 ? Point{} : [&] {
         const Rect area = filterRect(filters_, pw, ph, csf);
@@ -135,7 +108,7 @@ void UITextFieldTextRenderer::dispose() {
     if (sprite_) {
         sprite_->dispose();
     }
-    Control::dispose();
+    TextRenderer::dispose();
 }
 
 } // namespace tovik

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Control.h"
+#include "platform/controls/TextRenderer.h"
 #include "platform/text/BitmapFilter.h"
 #include "platform/text/TextFormat.h"
 
@@ -18,7 +18,7 @@ class TextSprite;
 /// the text's natural size for the label, and draws again only after a change, once, when it is next drawn.
 ///
 /// With `useGutter` the text stands 2 units inside its box on every side and the sizes include that margin.
-class UITextFieldTextRenderer : public Control {
+class UITextFieldTextRenderer : public TextRenderer {
 public:
     /// Raised by the launcher on screens that show a unit as more than one pixel.
     static inline float CSF_MULTIPLIER = 1;
@@ -27,12 +27,6 @@ public:
     /// The margin that `useGutter` keeps around the text, in units.
     static constexpr float GUTTER = 2;
 
-    [[nodiscard]] const std::string& text() const { return text_; }
-    void setText(std::string text);
-    [[nodiscard]] const std::optional<TextFormat>& textFormat() const { return format_; }
-    void setTextFormat(std::optional<TextFormat> format);
-    [[nodiscard]] bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool wrap);
     [[nodiscard]] bool useGutter() const { return useGutter_; }
     void setUseGutter(bool gutter);
     [[nodiscard]] bool snapToPixels() const { return snapToPixels_; }
@@ -46,9 +40,9 @@ public:
     void setMaxTextureDimensions(int pixels);
 
     /// The natural size: the given sizes where both are given, else the text's own, unwrapped unless a width is given.
-    [[nodiscard]] Point measureText();
+    [[nodiscard]] Point measureText() override;
     /// The first line's baseline from the top; 0 before the first layout.
-    [[nodiscard]] float baseline();
+    [[nodiscard]] float baseline() override;
     /// Where the snapshot begins, in pixels from the box's corner: up and left by as far as the filters reach.
     [[nodiscard]] Point snapshotOffset() const { return snapshotOffset_; }
     /// The area that a list of filters covers around a text of `width` by `height` pixels: the union of what each
@@ -66,11 +60,6 @@ protected:
 
 private:
     [[nodiscard]] float inset() const { return useGutter_ ? GUTTER : 0; }
-    [[nodiscard]] TextFormat effectiveFormat() const;
-
-    std::string text_;
-    std::optional<TextFormat> format_;
-    bool wordWrap_ = false;
     bool useGutter_ = false;
     bool snapToPixels_ = true;
     bool embedFonts_ = false;

@@ -47,7 +47,7 @@ DisplayObject* UITextInput::hitTest(Point local) {
 void UITextInput::draw() {
     sprite_->setText(text_);
     sprite_->setFormat(format_);
-    saveMeasurements(explicitWidth().value_or(sprite_->textWidth()), explicitHeight().value_or(sprite_->textHeight()));
+    setMeasuredSize(explicitWidth().value_or(sprite_->textWidth()), explicitHeight().value_or(sprite_->textHeight()));
     sprite_->setBoxSize(actualWidth(), actualHeight());
 }
 

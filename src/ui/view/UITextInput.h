@@ -23,7 +23,7 @@ public:
     void setText(std::string text);
     void setTextFormat(TextFormat format);
     [[nodiscard]] bool hasFocus() const;
-    [[nodiscard]] std::string_view styleKind() const override { return "TextInput"; }
+    [[nodiscard]] std::string_view styleKind() const override { return "UITextInput"; }
     [[nodiscard]] DisplayObject* hitTest(Point local) override;
 
 protected:

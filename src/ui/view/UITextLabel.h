@@ -1,46 +1,25 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <optional>
-#include <string>
 
-#include "platform/controls/Control.h"
-#include "platform/text/TextFormat.h"
+#include "platform/controls/Label.h"
+#include "ui/view/UITextFieldTextRenderer.h"
 
 namespace tovik {
 
-class UITextFieldTextRenderer;
-
-/// A static text: it asks its factory for its renderer when it first joins the stage, and until then only keeps its
-/// text and format. It is as large as its renderer measures, unless given a size.
-class UITextLabel : public Control {
+/// A text field's static text: the controls kit's label, drawn by the text field's snapshot renderer, which it makes
+/// when it first joins the stage.
+class UITextLabel : public Label {
 public:
-    using RendererFactory = std::function<std::shared_ptr<UITextFieldTextRenderer>()>;
+    explicit UITextLabel(TextRendererFactory factory) { setTextRendererFactory(std::move(factory)); }
 
-    explicit UITextLabel(RendererFactory factory) : factory_(std::move(factory)) {}
-
-    [[nodiscard]] const std::string& text() const { return text_; }
-    void setText(std::string text);
-    void setTextFormat(TextFormat format);
-    [[nodiscard]] const std::optional<TextFormat>& textFormat() const { return format_; }
-    [[nodiscard]] UITextFieldTextRenderer* renderer() const { return renderer_.get(); }
+    /// The renderer, once the label has met the stage.
+    [[nodiscard]] UITextFieldTextRenderer* renderer() const {
+        return static_cast<UITextFieldTextRenderer*>(textRenderer());
+    }
     [[nodiscard]] std::optional<float> expWidth() const { return explicitWidth(); }
     [[nodiscard]] std::optional<float> expHeight() const { return explicitHeight(); }
-    /// Hands the newest text and format to the renderer and lays it out now.
-    void refresh();
-    [[nodiscard]] std::string_view styleKind() const override { return "Label"; }
-    void dispose() override;
-
-protected:
-    void initialize() override;
-    void draw() override;
-
-private:
-    RendererFactory factory_;
-    std::string text_;
-    std::optional<TextFormat> format_;
-    std::shared_ptr<UITextFieldTextRenderer> renderer_;
+    [[nodiscard]] std::string_view styleKind() const override { return "UITextLabel"; }
 };
 
 } // namespace tovik
