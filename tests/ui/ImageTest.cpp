@@ -145,6 +145,20 @@ TEST(NineSlice, UnequalEndsShrinkAlikeAndNullTexturesAreRefused) {
     EXPECT_EQ(image->regionImages().size(), 9u);
 }
 
+TEST(NineSlice, ATrimmedAtlasPictureIsCutInItsUntrimmedUnits) {
+    // 230 by 47 kept of a 240 by 58 picture, 5 in from the left and 4 from the top.
+    auto trimmed = Texture::fromRegion(solid(300, 100), {10, 10, 230, 47}, Rect{-5, -4, 240, 58});
+    auto cut = std::make_shared<Scale9Textures>(trimmed, Rect{28, 22, 184, 14});
+    const auto& topRight = cut->region(Scale9Textures::TopRight);
+    EXPECT_EQ(topRight->region(), (Rect{207, 0, 23, 18}));
+    EXPECT_EQ(*topRight->frame(), (Rect{0, -4, 28, 22}));
+    auto image = make<Scale9Image>(cut);
+    EXPECT_EQ(image->width(), 240);
+    image->setWidth(420);
+    image->setHeight(140);
+    EXPECT_EQ(rectsOf(*image)[2], (Rect{392, 0, 28, 22})) << "the right column keeps the picture's own 28";
+}
+
 TEST(ThreeSlice, CapsFollowTheCrossSize) {
     auto across = make<Scale3Image>(std::make_shared<Scale3Textures>(solid(60, 20), 20, 20));
     EXPECT_EQ(across->width(), 60);

@@ -11,6 +11,7 @@
 #include "platform/display/Quad.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/text/TextSprite.h"
 #include "support/GlContext.h"
 #include "ui/view/LayoutController.h"
@@ -54,18 +55,37 @@ std::string readFile(const std::string& path) {
 
 class SampleDialog : public UiTest {
 protected:
+    /// The interface atlas of the content build, when it is there.
+    bool loadAtlas(const std::string& path) {
+        if (!std::filesystem::exists(path + ".png") || !std::filesystem::exists(path + ".xml")) {
+            return false;
+        }
+        auto picture = Texture::fromPixels(loadPicture(path + ".png"));
+        atlas = std::make_unique<TextureAtlas>(picture, TextureAtlas::parse(readFile(path + ".xml"), path), path);
+        for (const std::string& name : atlas->names()) {
+            textures->add(name, atlas->texture(name));
+        }
+        return true;
+    }
+    std::unique_ptr<TextureAtlas> atlas;
+
     void SetUp() override {
         UiTest::SetUp();
         ASSERT_TRUE(GlContext::ensure()) << GlContext::error();
-        using namespace sample_art;
-        textures->add("sample/panel", Texture::fromPixels(panel(128, 128, 34, 0xFBE3B4, 0xE9B872, 0x8A5322, 6)));
-        textures->add("sample/ribbon", Texture::fromPixels(panel(128, 96, 26, 0xFF9A4D, 0xD9531E, 0x7D2C0E, 5)));
-        textures->add("sample/well", Texture::fromPixels(panel(96, 96, 26, 0xB97B45, 0xD49A5E, 0x7A4A1C, 4)));
-        textures->add("sample/green", Texture::fromPixels(panel(128, 96, 34, 0x9BE35A, 0x3FA52B, 0x1D5E12, 5)));
-        textures->add("sample/greenDown", Texture::fromPixels(panel(128, 96, 34, 0x6FC13C, 0x2F861F, 0x1D5E12, 5)));
-        textures->add("sample/star", Texture::fromPixels(star(128, true)));
-        textures->add("sample/starEmpty", Texture::fromPixels(star(128, false)));
-        textures->add("sample/close", Texture::fromPixels(closeButton(70)));
+        if (!loadAtlas(std::string(TOVIK_CONTENT_DIR) + "/img/atlasses/prototype_atlas_ui")) {
+            // Without the content build, the same pictures drawn here stand in for the game's art.
+            using namespace sample_art;
+            textures->add("gui/dialog_bg", Texture::fromPixels(panel(218, 207, 44, 0xFBE3B4, 0xE9B872, 0x8A5322, 8)));
+            textures->add("gui/header_bg", Texture::fromPixels(panel(209, 66, 24, 0x6EB6FF, 0x2F74D0, 0x123F86, 5)));
+            textures->add("gui/score_back", Texture::fromPixels(panel(240, 58, 26, 0xFFF6E2, 0xEEDDB8, 0xB08450, 3)));
+            textures->add("gui/button_green_up",
+                          Texture::fromPixels(panel(180, 72, 34, 0x9BE35A, 0x3FA52B, 0x1D5E12, 5)));
+            textures->add("gui/button_green_down",
+                          Texture::fromPixels(panel(180, 72, 34, 0x6FC13C, 0x2F861F, 0x1D5E12, 5)));
+            textures->add("gui/star_big", Texture::fromPixels(star(100, true)));
+            textures->add("gui/star_big_empty", Texture::fromPixels(star(100, false)));
+            textures->add("gui/button_close", Texture::fromPixels(closeButton(62)));
+        }
         translations->texts = {
             {"dialogs::levelDone", "Level complete!"}, {"dialogs::score", "Your score"}, {"dialogs::play", "Play on"}};
         addDocuments(readFile(std::string(TOVIK_TEST_DATA) + "/ui/sample_dialog.json"));

@@ -8,15 +8,15 @@ Scale3Textures::Scale3Textures(std::shared_ptr<Texture> texture, float firstRegi
                                std::string direction)
     : texture_(std::move(texture)), first_(firstRegionSize), second_(secondRegionSize),
       direction_(std::move(direction)) {
-    const float W = texture_->regionWidth(), H = texture_->regionHeight(), a = first_, m = second_;
+    const Point size = SlicedImage::untrimmedSize(*texture_);
+    const float W = size.x, H = size.y, a = first_, m = second_;
+    const auto cut = [this](Rect cell) { return SlicedImage::cutCell(texture_, cell); };
     if (isVertical()) {
         const float z = H - a - m;
-        regions_ = {Texture::fromRegion(texture_, {0, 0, W, a}), Texture::fromRegion(texture_, {0, a, W, m}),
-                    Texture::fromRegion(texture_, {0, a + m, W, z})};
+        regions_ = {cut({0, 0, W, a}), cut({0, a, W, m}), cut({0, a + m, W, z})};
     } else {
         const float z = W - a - m;
-        regions_ = {Texture::fromRegion(texture_, {0, 0, a, H}), Texture::fromRegion(texture_, {a, 0, m, H}),
-                    Texture::fromRegion(texture_, {a + m, 0, z, H})};
+        regions_ = {cut({0, 0, a, H}), cut({a, 0, m, H}), cut({a + m, 0, z, H})};
     }
 }
 

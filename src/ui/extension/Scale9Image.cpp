@@ -6,13 +6,15 @@ namespace tovik {
 
 Scale9Textures::Scale9Textures(std::shared_ptr<Texture> texture, Rect grid)
     : texture_(std::move(texture)), grid_(grid) {
-    const float w = texture_->regionWidth(), h = texture_->regionHeight();
+    // The grid counts in the picture as drawn, before an atlas trimmed its transparent border.
+    const Point size = SlicedImage::untrimmedSize(*texture_);
+    const float w = size.x, h = size.y;
     const float l = grid.x, c = grid.width, r = w - grid.x - grid.width;
     const float t = grid.y, m = grid.height, b = h - grid.y - grid.height;
     const Rect cells[9] = {{0, 0, l, t},     {l, 0, c, t},     {l + c, 0, r, t}, {0, t, l, m},        {l, t, c, m},
                            {l + c, t, r, m}, {0, t + m, l, b}, {l, t + m, c, b}, {l + c, t + m, r, b}};
     for (int i = 0; i < 9; ++i) {
-        regions_[i] = Texture::fromRegion(texture_, cells[i]);
+        regions_[i] = SlicedImage::cutCell(texture_, cells[i]);
     }
 }
 

@@ -6,6 +6,26 @@
 
 namespace tovik {
 
+Point SlicedImage::untrimmedSize(const Texture& source) {
+    return source.frame() ? Point{source.frame()->width, source.frame()->height}
+                          : Point{source.regionWidth(), source.regionHeight()};
+}
+
+std::shared_ptr<Texture> SlicedImage::cutCell(const std::shared_ptr<Texture>& source, Rect cell) {
+    if (!source->frame()) {
+        return Texture::fromRegion(source, cell);
+    }
+    // Where the kept picture lies in the untrimmed one.
+    const Rect kept{-source->frame()->x, -source->frame()->y, source->regionWidth(), source->regionHeight()};
+    Rect part = cell.intersection(kept);
+    if (part.isEmpty()) {
+        part = {cell.x, cell.y, 0, 0};
+    }
+    const Rect region{part.x - kept.x, part.y - kept.y, part.width, part.height};
+    const Rect frame{-(part.x - cell.x), -(part.y - cell.y), cell.width, cell.height};
+    return Texture::fromRegion(source, region, frame);
+}
+
 void SlicedImage::setWidth(float width) {
     if (width == width_) {
         return;
@@ -66,8 +86,8 @@ void SlicedImage::readjustSize() {
 }
 
 void SlicedImage::setFrameFrom(const Texture& source) {
-    frame_ = source.frame() ? Rect{0, 0, source.frame()->width, source.frame()->height}
-                            : Rect{0, 0, source.width(), source.height()};
+    const Point size = untrimmedSize(source);
+    frame_ = {0, 0, size.x, size.y};
     texturesChanged();
 }
 
@@ -146,8 +166,16 @@ void SlicedImage::render(Painter& painter) {
         if (t.isDisposed()) {
             continue;
         }
-        const Rect& r = piece.rect;
+        Rect r = piece.rect;
         const float w = t.regionWidth(), h = t.regionHeight();
+        if (w <= 0 || h <= 0) {
+            continue;
+        }
+        if (const auto& frame = t.frame(); frame && frame->width > 0 && frame->height > 0) {
+            // Only the kept part of a trimmed cell is drawn, where it stood in the cell.
+            const float sx = r.width / frame->width, sy = r.height / frame->height;
+            r = {r.x - frame->x * sx, r.y - frame->y * sy, w * sx, h * sy};
+        }
         const Vertex corners[4] = {{{r.x, r.y}, t.uvOf({0, 0}), color_},
                                    {{r.x + r.width, r.y}, t.uvOf({w, 0}), color_},
                                    {{r.x, r.y + r.height}, t.uvOf({0, h}), color_},

@@ -50,6 +50,13 @@ public:
     [[nodiscard]] DisplayObject* hitTest(Point local) override;
     void render(Painter& painter) override;
 
+    /// One cell of a cut, as a region of `source` in the untrimmed picture's units. A trimmed source lacks part of its
+    /// picture: the region then holds what the cell keeps of it, and its frame is the whole cell, so that the piece
+    /// draws the kept part where it stood.
+    [[nodiscard]] static std::shared_ptr<Texture> cutCell(const std::shared_ptr<Texture>& source, Rect cell);
+    /// The untrimmed picture's size.
+    [[nodiscard]] static Point untrimmedSize(const Texture& source);
+
 protected:
     SlicedImage() = default;
     /// Takes a new frame from the source texture and marks the layout; the requested size stays.
