@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/controls/DeviceForm.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/input/KeyCodes.h"
 #include "ui/controller/UIResizeEvent.h"
+#include "ui/view/UIButton.h"
 #include "ui/view/UIComponent.h"
 #include "ui/view/UIFactory.h"
 #include "ui/view/UIScreenSizeContainer.h"
@@ -90,6 +92,36 @@ TEST_F(BaseView, AFitBoundToScreenFitFollowsTheVariable) {
     UIVariablesManager::current().setVariable("screenFit", 0.5);
     EXPECT_FLOAT_EQ(tablet->fitFactor(), 0.95) << "a disposed view no longer follows";
     EXPECT_EQ(phone->fitFactor(), 0.5);
+}
+
+TEST_F(UiTest, StartingOnAPhoneFitsTheBoundLayoutsAndOnATabletNot) {
+    for (const bool tablet : {true, false}) {
+        UIManager::inst().reset();
+        UIVariablesManager::current().reset();
+        DeviceForm::setTablet(tablet);
+        startLayoutFramework(parse(R"({"PROTOTYPE": {"ident": "layout"}})"), textures, translations, sounds);
+        EXPECT_EQ(UIVariablesManager::current().getVariable("screenFit")->value(), tablet ? "" : "0.95");
+        EXPECT_NE(UIManager::inst().getConstructorByKey("perkButton"), nullptr);
+    }
+    DeviceForm::setTablet(false);
+}
+
+/// A view of a layer above, as the friend lists would register it.
+class FriendCell : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+};
+
+TEST_F(UiTest, TheLayersAboveRegisterTheirViewsAndTheRestFallBackToPlainViews) {
+    UIManager::inst().reset();
+    NeighbourViewTypes neighbours;
+    neighbours.friendPanel = [](const Value& description) { return make<FriendCell>(description); };
+    registerLayoutElementTypes(neighbours);
+    addDocuments(R"([{"PROTOTYPE": {"ident": "button"}, "OVERRIDERS": [{"ident": "perkButton"}]},
+                     {"PROTOTYPE": {"ident": "layout"}, "OVERRIDERS": [{"ident": "inviteFrField"}]}])");
+    EXPECT_NE(dynamic_cast<FriendCell*>(UIFactory::inst().createViewElement("inviteFrField").get()), nullptr);
+    EXPECT_NE(dynamic_cast<UIButton*>(UIFactory::inst().createViewElement("perkButton").get()), nullptr);
+    EXPECT_NE(UIFactory::inst().createViewElement("hardcode_starProgress"), nullptr) << "built without data";
 }
 
 TEST_F(BaseView, AnchoredChildrenStandAgainstTheParentsEdgesAndCentre) {

@@ -2,8 +2,10 @@
 
 #include <typeindex>
 
+#include "platform/controls/DeviceForm.h"
 #include "ui/managers/UIManager.h"
 #include "ui/managers/UITweenManager.h"
+#include "ui/managers/UIVariablesManager.h"
 #include "ui/view/UIButton.h"
 #include "ui/view/UIFactory.h"
 #include "ui/view/UIImage.h"
@@ -65,6 +67,17 @@ void registerLayoutElementTypes(const NeighbourViewTypes& neighbours) {
     registerNeighbour(store, "cacheBigWindow", neighbours.buyStaffBlock, false);
     for (const char* key : {"F_btn_booster1", "F_btn_booster2", "F_btn_booster3", "F_btn_booster4"}) {
         registerNeighbour(store, key, neighbours.boosterButton, true);
+    }
+}
+
+void startLayoutFramework(const Value& layoutFile, std::shared_ptr<IAssetManager> textures,
+                          std::shared_ptr<ILocalizationManager> translations, std::shared_ptr<ISoundManager> sounds,
+                          const NeighbourViewTypes& neighbours) {
+    registerLayoutElementTypes(neighbours);
+    UIManager::inst().addPrototype(layoutFile);
+    UIManager::inst().init(std::move(textures), std::move(translations), std::move(sounds));
+    if (DeviceForm::isPhone()) {
+        UIVariablesManager::current().setVariable(ui_variables::SCREEN_FIT, 0.95);
     }
 }
 

@@ -7,6 +7,9 @@
 
 namespace tovik {
 
+class IAssetManager;
+class ILocalizationManager;
+class ISoundManager;
 class UIButton;
 class UIComponent;
 
@@ -31,6 +34,12 @@ struct NeighbourViewTypes {
 /// images, the composed view, button, text field, the three filter builders, the tween registry, then the views of
 /// the layers above.
 void registerLayoutElementTypes(const NeighbourViewTypes& neighbours = {});
+
+/// Starts the layout views once the layout file has loaded, in the order they need: the element types, the
+/// documents, the ports; then, on a phone, the fit of the layouts bound to "screenFit" at 95 % of their parent.
+void startLayoutFramework(const Value& layoutFile, std::shared_ptr<IAssetManager> textures,
+                          std::shared_ptr<ILocalizationManager> translations, std::shared_ptr<ISoundManager> sounds,
+                          const NeighbourViewTypes& neighbours = {});
 
 /// The UI variables that the game writes.
 namespace ui_variables {
