@@ -8,7 +8,10 @@
 
 #include "SampleArt.h"
 #include "UiFixture.h"
+#include "platform/core/Loose.h"
 #include "platform/display/Quad.h"
+#include "platform/io/Bytes.h"
+#include "platform/io/Gzip.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureAtlas.h"
@@ -163,6 +166,77 @@ TEST_F(SampleDialog, LooksRightOnThreeScreensAndItsButtonsAnswerTouches) {
         shown->dispose();
         touches->dispose();
     }
+    TextSprite::setDefaultPixelScale(1);
+    UIController::inst().setStage(stage);
+}
+
+TEST_F(SampleDialog, TheShippedLayoutFileBuildsItsDialogWithTheGamesTexts) {
+    const std::string content = TOVIK_CONTENT_DIR;
+    if (!std::filesystem::exists(content + "/data/gui.json.gz") || !atlas) {
+        GTEST_SKIP() << "no content build";
+    }
+    // The layout file as the game loads it: one gzipped array of every document.
+    std::ifstream file(content + "/data/gui.json.gz", std::ios::binary);
+    const Bytes packed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string why;
+    const auto unpacked = gzip::decompress(ByteView(packed), &why, gzip::defaultLimit, "gui.json.gz");
+    ASSERT_TRUE(unpacked) << why;
+    UIManager::inst().addPrototype(parse(textOf(*unpacked)));
+    const Value locale = parse(readFile(content + "/data/locale/locale_en_US.json"));
+    for (const auto& [branch, texts] : locale.members()) {
+        for (const auto& [key, text] : texts.members()) {
+            translations->texts[branch + "::" + key] = loose::toText(text);
+        }
+    }
+
+    ScreenWindow window(540, 960);
+    ASSERT_TRUE(window.ok()) << SDL_GetError();
+    auto shown = make<Stage>(1024, 1820.44f, 0x2B6CB0);
+    auto touches = make<InputProcessor>(*shown);
+    Renderer renderer;
+    renderer.setViewport(540, 960);
+    TextSprite::setDefaultPixelScale(540.0f / 1024);
+    UIController::inst().setStage(shown, [&] { return renderer.stageArea(*shown); });
+    UIController::inst().resize();
+    auto dialogs = make<UIScreenSizeContainer>(false, true);
+    shown->addChild(dialogs);
+    dialogs->addChild(make<ScreenSizeShadow>());
+    auto container = make<UIScreenSizeContainer>(false, false);
+    dialogs->addChild(container);
+    auto controller = make<LayoutController>();
+    controller->initByKey("layout^tutorialWindow");
+    container->addChild(controller->view());
+    int closes = 0;
+    controller->addActionListener("close:root", [&] { ++closes; });
+    // As the dialogs do: the layout stands in the middle of its container.
+    step();
+    const auto& view = controller->view();
+    view->setPosition((container->width() - view->width()) / 2, (container->height() - view->height()) / 2);
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        renderer.render(*shown);
+    }
+    const char* out = std::getenv("TOVIK_SCREENSHOTS");
+    writePng(renderer.readPixels(),
+             ((out != nullptr ? std::filesystem::path(out) : std::filesystem::path(::testing::TempDir())) /
+              "tutorial_window_540x960.png")
+                 .string());
+
+    EXPECT_EQ(static_cast<UITextField*>(controller->child("headerTf"))->text(), "Play");
+    EXPECT_EQ(static_cast<UITextField*>(controller->child("info"))->text(), "Loading, please wait");
+    ASSERT_NE(controller->child("animation"), nullptr);
+    auto* close = static_cast<UIButton*>(controller->child("closeBtn"));
+    ASSERT_NE(close, nullptr);
+    const Point centre =
+        close->localToGlobal({close->width() / close->scaleX() / 2, close->height() / close->scaleY() / 2});
+    touches->pointer(PointerAction::Press, 1, centre);
+    touches->pointer(PointerAction::Release, 1, centre);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"button_click"});
+
+    controller->destroy();
+    shown->dispose();
+    touches->dispose();
     TextSprite::setDefaultPixelScale(1);
     UIController::inst().setStage(stage);
 }
