@@ -19,7 +19,7 @@ class Scrolling : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        list = make<ScrollContainer>(true);
+        list = make<extension::ScrollContainer>(true);
         stage->addChild(list);
         list->setWidth(330);
         list->setHeight(332);
@@ -30,7 +30,7 @@ protected:
             AnimationClock::shared().advanceTime(1.0 / 60);
         }
     }
-    std::shared_ptr<ScrollContainer> list;
+    std::shared_ptr<extension::ScrollContainer> list;
 };
 
 TEST_F(Scrolling, ContentStopsAtItsEndAndTheFractionFollowsTheOffset) {
@@ -97,7 +97,7 @@ TEST_F(Scrolling, TheSliderShowsOnlyForContentTallerThanTheWindow) {
     fill(400);
     EXPECT_TRUE(list->slider()->visible());
     EXPECT_EQ(list->slider()->parent(), stage.get());
-    auto plain = make<ScrollContainer>(false);
+    auto plain = make<extension::ScrollContainer>(false);
     stage->addChild(plain);
     plain->setHeight(100);
     plain->addContent(make<Quad>(10, 400));

@@ -11,7 +11,7 @@
 #include "ui/extension/Scale3Image.h"
 #include "ui/view/UIFactory.h"
 
-namespace tovik {
+namespace tovik::extension {
 namespace {
 
 std::int32_t whole(double value) {
@@ -281,4 +281,4 @@ void ScrollContainer::dispose() {
     Sprite::dispose();
 }
 
-} // namespace tovik
+} // namespace tovik::extension

@@ -14,6 +14,9 @@ class Event;
 class Image;
 class Scale3Image;
 
+// The controls kit has a scroll container of its own, a control with scroll bars; this one is the game's list area.
+namespace extension {
+
 /// A vertical list area that the player drags with a finger. Its drawing is clipped to a window; scrolling moves the
 /// container in its parent and the window the other way inside it, so the window stays put while the content slides
 /// under it. After the finger lifts the content coasts on by the last drag step, frame by frame, until the speed has
@@ -87,4 +90,5 @@ private:
     Rect clip_{0, 0, 50, 50};
 };
 
+} // namespace extension
 } // namespace tovik
