@@ -4,6 +4,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <httplib.h>
+
+#include <thread>
+
 #include "UiFixture.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -185,6 +189,33 @@ TEST_F(Avatars, BadPicturesLeaveTheLoaderEmptyOrFallBackToTheDefault) {
     EXPECT_EQ(avatar->attempts(), 1) << "too wide to show: the default avatar instead";
     ASSERT_TRUE(avatar->picture());
     EXPECT_EQ(avatar->picture()->width(), 48);
+}
+
+TEST_F(Avatars, PicturesFromTheWebComeOverHttp) {
+    // A server on this machine's loopback address only, answering one picture and nothing else.
+    std::ifstream file(directory / "friends/ann.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    httplib::Server server;
+    server.Get("/ann.png",
+               [&](const httplib::Request&, httplib::Response& reply) { reply.set_content(png, "image/png"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::string host = "http://127.0.0.1:" + std::to_string(port);
+    auto avatar = make<AvatarLoader>();
+    avatar->setSource(host + "/missing.png");
+    settle();
+    EXPECT_FALSE(avatar->picture()) << "an error status leaves the loader empty";
+    avatar->setSource(host + "/ann.png");
+    for (int i = 0; i < 20 && !avatar->picture(); ++i) {
+        settle();
+    }
+    ASSERT_TRUE(avatar->picture());
+    EXPECT_EQ(avatar->width(), 64);
+    server.stop();
+    serving.join();
 }
 
 TEST_F(Avatars, DisposingEndsTheRunningFetch) {
