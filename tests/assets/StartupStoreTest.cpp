@@ -5,6 +5,7 @@
 #include "assets/getters/ResourceManager.h"
 #include "assets/store/EmbeddedFiles.h"
 #include "assets/store/FontManager.h"
+#include "platform/io/Files.h"
 #include "platform/io/LogCapture.h"
 #include "platform/render/CompressedTexture.h"
 #include "platform/render/Texture.h"
@@ -175,7 +176,17 @@ TEST_F(StartupStore, EmbeddedPicturesAndFonts) {
     EXPECT_TRUE(fonts.hasBitmapFont());
     EXPECT_TRUE(BitmapFontLibrary::shared().font(FontManager::BITMAP_FONT_NAME));
     EXPECT_FALSE(fonts.hasMainFont());
-    EXPECT_TRUE(log.contains("embedded/fonts/MavinRound.ttf"));
+    EXPECT_TRUE(log.contains("embedded/fonts/fonts.json"));
+
+    // The face keeps its name; the file behind it is the one the content build copied.
+    const std::string dosis = "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf";
+    if (auto bytes = files::readBytes(dosis)) {
+        write("embedded/fonts/fonts.json", R"({"Marvin": "Dosis-Bold.otf", "Bad": "../escape.otf"})");
+        write("embedded/fonts/Dosis-Bold.otf", std::string(bytes->begin(), bytes->end()));
+        const FontManager withFaces;
+        EXPECT_TRUE(withFaces.hasMainFont());
+        EXPECT_TRUE(log.contains("names no plain file"));
+    }
 }
 
 } // namespace

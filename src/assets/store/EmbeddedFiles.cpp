@@ -35,7 +35,7 @@ constexpr std::array<EmbeddedFiles::Entry, 28> table{{
     {"startupBgVertical", "embedded/img/preloader_mobile_vertical.jpg"},
     {"startupBgHorizontal", "embedded/img/preloader_mobile_horisontal.jpg"},
     {"startupLogo", "embedded/img/logos.png"},
-    {"mainFont", "embedded/fonts/MavinRound.ttf"},
+    {"fontFaces", "embedded/fonts/fonts.json"},
     {"bitmapFontDescription", "embedded/fonts/DR_agu_28_striked.fnt"},
     {"bitmapFontPage", "embedded/fonts/DR_agu_28_striked_0.ctex"},
 }};

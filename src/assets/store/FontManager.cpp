@@ -1,8 +1,11 @@
 #include "assets/store/FontManager.h"
 
 #include <exception>
+#include <filesystem>
 
+#include "assets/content/AssetList.h"
 #include "assets/store/EmbeddedFiles.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/render/CompressedTexture.h"
 #include "platform/text/BitmapFont.h"
@@ -12,11 +15,9 @@ namespace tovik {
 
 FontManager::FontManager() {
     std::string error;
-    if (const auto font = EmbeddedFiles::bytes("mainFont", &error)) {
-        mainFont_ = FontLibrary::shared().registerData(std::string(MAIN_FONT_NAME), *font, FontStyle::Regular,
-                                                       std::string(*EmbeddedFiles::pathOf("mainFont")));
-    } else {
-        log::error("{}", error);
+    registerFaces();
+    if (!mainFont_) {
+        log::error("The main font \"{}\" is not among the embedded fonts", MAIN_FONT_NAME);
     }
 
     const auto description = EmbeddedFiles::text("bitmapFontDescription", &error);
@@ -34,6 +35,37 @@ FontManager::FontManager() {
         bitmapFont_ = true;
     } catch (const std::exception& e) {
         log::error("{}", e.what());
+    }
+}
+
+void FontManager::registerFaces() {
+    // The faces keep the names that the layouts use; each is backed by a font file of its own name.
+    std::string error;
+    const auto faces = EmbeddedFiles::text("fontFaces", &error);
+    if (!faces) {
+        log::error("{}", error);
+        return;
+    }
+    const auto table = json::parse(*faces, &error);
+    if (!table || !table->isObject()) {
+        log::error("{}: {}", *EmbeddedFiles::pathOf("fontFaces"), table ? "not an object of faces" : error);
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::path(*EmbeddedFiles::pathOf("fontFaces")).parent_path();
+    for (const auto& [face, file] : table->members()) {
+        const std::string* name = file.text();
+        if (name == nullptr || !AssetList::isPlainName(*name)) {
+            log::warn("{}: the face \"{}\" names no plain file", *EmbeddedFiles::pathOf("fontFaces"), face);
+            continue;
+        }
+        const std::string path = (folder / *name).string();
+        const auto bytes = EmbeddedFiles::bytesAt(path, &error);
+        if (!bytes) {
+            log::error("{}", error);
+            continue;
+        }
+        const bool registered = FontLibrary::shared().registerData(face, *bytes, FontStyle::Regular, path);
+        mainFont_ = mainFont_ || (registered && face == MAIN_FONT_NAME);
     }
 }
 

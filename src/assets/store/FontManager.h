@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool hasBitmapFont() const { return bitmapFont_; }
 
 private:
+    void registerFaces();
     bool mainFont_ = false;
     bool bitmapFont_ = false;
 };

@@ -146,12 +146,14 @@ LayoutResult BoxLayout::layout(const std::vector<DisplayObject*>& items, const L
 
     const std::optional<float> crossRoom =
         explicitCross ? std::optional<float>(*explicitCross - crossStart - crossEnd) : std::nullopt;
+    // Shares of the cross size need a known room; read it once (g++ 12 misjudges a guarded optional here).
+    const float knownRoom = crossRoom.value_or(0);
     for (DisplayObject* item : parts) {
-        if (item == nullptr) {
+        if (item == nullptr || !crossRoom) {
             continue;
         }
-        if (const auto share = crossShare(layout_item::dataOf(*item)); share && crossRoom) {
-            setCross(*item, std::max(0.0f, *crossRoom * *share / 100));
+        if (const auto share = crossShare(layout_item::dataOf(*item))) {
+            setCross(*item, std::max(0.0f, knownRoom * *share / 100));
         }
     }
     if (crossAlign == Align::Justify) {
