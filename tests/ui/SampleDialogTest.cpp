@@ -208,10 +208,6 @@ TEST_F(SampleDialog, TheShippedLayoutFileBuildsItsDialogWithTheGamesTexts) {
     container->addChild(controller->view());
     int closes = 0;
     controller->addActionListener("close:root", [&] { ++closes; });
-    // As the dialogs do: the layout stands in the middle of its container.
-    step();
-    const auto& view = controller->view();
-    view->setPosition((container->width() - view->width()) / 2, (container->height() - view->height()) / 2);
     for (int frame = 0; frame < 3; ++frame) {
         step();
         renderer.render(*shown);
@@ -222,8 +218,15 @@ TEST_F(SampleDialog, TheShippedLayoutFileBuildsItsDialogWithTheGamesTexts) {
               "tutorial_window_540x960.png")
                  .string());
 
-    EXPECT_EQ(static_cast<UITextField*>(controller->child("headerTf"))->text(), "Play");
-    EXPECT_EQ(static_cast<UITextField*>(controller->child("info"))->text(), "Loading, please wait");
+    // Each text shows the locale's text for the key its layout names.
+    for (const char* ident : {"headerTf", "info"}) {
+        auto* field = static_cast<UITextField*>(controller->child(ident));
+        ASSERT_NE(field, nullptr) << ident;
+        const std::string key = field->description()["properties"]["text"].textOr("");
+        ASSERT_TRUE(key.starts_with("T_")) << ident;
+        EXPECT_EQ(field->text(), translations->texts[key.substr(2)]) << ident;
+        EXPECT_FALSE(field->text()->empty()) << ident;
+    }
     ASSERT_NE(controller->child("animation"), nullptr);
     auto* close = static_cast<UIButton*>(controller->child("closeBtn"));
     ASSERT_NE(close, nullptr);
