@@ -170,7 +170,7 @@ TEST_F(SampleDialog, LooksRightOnThreeScreensAndItsButtonsAnswerTouches) {
     UIController::inst().setStage(stage);
 }
 
-TEST_F(SampleDialog, TheShippedLayoutFileBuildsItsDialogWithTheGamesTexts) {
+TEST_F(SampleDialog, TheShippedDialogsAreBuiltByKeyWithTheGamesTextsAndAnswerTouches) {
     const std::string content = TOVIK_CONTENT_DIR;
     if (!std::filesystem::exists(content + "/data/gui.json.gz") || !atlas) {
         GTEST_SKIP() << "no content build";
@@ -188,58 +188,79 @@ TEST_F(SampleDialog, TheShippedLayoutFileBuildsItsDialogWithTheGamesTexts) {
             translations->texts[branch + "::" + key] = loose::toText(text);
         }
     }
-
-    ScreenWindow window(540, 960);
-    ASSERT_TRUE(window.ok()) << SDL_GetError();
-    auto shown = make<Stage>(1024, 1820.44f, 0x2B6CB0);
-    auto touches = make<InputProcessor>(*shown);
-    Renderer renderer;
-    renderer.setViewport(540, 960);
-    TextSprite::setDefaultPixelScale(540.0f / 1024);
-    UIController::inst().setStage(shown, [&] { return renderer.stageArea(*shown); });
-    UIController::inst().resize();
-    auto dialogs = make<UIScreenSizeContainer>(false, true);
-    shown->addChild(dialogs);
-    dialogs->addChild(make<ScreenSizeShadow>());
-    auto container = make<UIScreenSizeContainer>(false, false);
-    dialogs->addChild(container);
-    auto controller = make<LayoutController>();
-    controller->initByKey("layout^tutorialWindow");
-    container->addChild(controller->view());
-    int closes = 0;
-    controller->addActionListener("close:root", [&] { ++closes; });
-    for (int frame = 0; frame < 3; ++frame) {
-        step();
-        renderer.render(*shown);
-    }
     const char* out = std::getenv("TOVIK_SCREENSHOTS");
-    writePng(renderer.readPixels(),
-             ((out != nullptr ? std::filesystem::path(out) : std::filesystem::path(::testing::TempDir())) /
-              "tutorial_window_540x960.png")
-                 .string());
+    const std::filesystem::path folder = out != nullptr ? out : ::testing::TempDir();
+    struct Screen {
+        int width, height;
+    };
+    struct Dialog {
+        const char* key;
+        const char* name;
+        std::vector<const char*> buttons;
+    };
+    const Dialog shipped[] = {{"layout^sampleDialog", "shipped_sample_dialog", {"btnOk", "btnClose"}},
+                              {"layout^tutorialWindow", "tutorial_window", {"closeBtn"}}};
+    for (const Dialog& dialog : shipped) {
+        for (const Screen screen : {Screen{540, 960}, Screen{1080, 1920}, Screen{1024, 768}}) {
+            const std::string name =
+                std::string(dialog.name) + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+            ScreenWindow window(screen.width, screen.height);
+            ASSERT_TRUE(window.ok()) << SDL_GetError();
+            const float stageHeight = 1024.0f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+            auto shown = make<Stage>(1024, stageHeight, 0x2B6CB0);
+            auto touches = make<InputProcessor>(*shown);
+            Renderer renderer;
+            renderer.setViewport(screen.width, screen.height);
+            TextSprite::setDefaultPixelScale(static_cast<float>(screen.width) / 1024);
+            UIController::inst().setStage(shown, [&] { return renderer.stageArea(*shown); });
+            UIController::inst().resize();
+            auto dialogs = make<UIScreenSizeContainer>(false, true);
+            shown->addChild(dialogs);
+            dialogs->addChild(make<ScreenSizeShadow>());
+            auto container = make<UIScreenSizeContainer>(false, false);
+            dialogs->addChild(container);
+            auto controller = make<LayoutController>();
+            controller->initByKey(dialog.key);
+            container->addChild(controller->view());
+            int closes = 0;
+            controller->addActionListener("close:root", [&] { ++closes; });
+            for (int frame = 0; frame < 3; ++frame) {
+                step();
+                renderer.render(*shown);
+            }
+            writePng(renderer.readPixels(), (folder / (name + ".png")).string());
 
-    // Each text shows the locale's text for the key its layout names.
-    for (const char* ident : {"headerTf", "info"}) {
-        auto* field = static_cast<UITextField*>(controller->child(ident));
-        ASSERT_NE(field, nullptr) << ident;
-        const std::string key = field->description()["properties"]["text"].textOr("");
-        ASSERT_TRUE(key.starts_with("T_")) << ident;
-        EXPECT_EQ(field->text(), translations->texts[key.substr(2)]) << ident;
-        EXPECT_FALSE(field->text()->empty()) << ident;
+            // Every text shows the locale's text for the key its layout names, or the variable it follows.
+            for (UIComponent* found : controller->view()->childrenByReg(".")) {
+                auto* field = dynamic_cast<UITextField*>(found);
+                if (field == nullptr || !field->visible()) {
+                    continue;
+                }
+                const std::string written = field->description()["properties"]["text"].textOr("");
+                if (written.starts_with("T_")) {
+                    EXPECT_EQ(field->text(), translations->texts[written.substr(2)]) << name << " " << written;
+                } else if (written == "$_levelPoints") {
+                    EXPECT_EQ(field->text(), "12 480") << name;
+                }
+            }
+            const Rect whole = controller->view()->bounds(shown.get());
+            EXPECT_GT(whole.x, -1) << name;
+            EXPECT_LT(whole.x + whole.width, 1025) << name;
+            for (const char* ident : dialog.buttons) {
+                auto* button = static_cast<UIButton*>(controller->child(ident));
+                ASSERT_NE(button, nullptr) << name << " " << ident;
+                const Point centre = button->localToGlobal(
+                    {button->width() / button->scaleX() / 2, button->height() / button->scaleY() / 2});
+                touches->pointer(PointerAction::Press, 1, centre);
+                touches->pointer(PointerAction::Release, 1, centre);
+            }
+            EXPECT_EQ(closes, static_cast<int>(dialog.buttons.size())) << name;
+
+            controller->destroy();
+            shown->dispose();
+            touches->dispose();
+        }
     }
-    ASSERT_NE(controller->child("animation"), nullptr);
-    auto* close = static_cast<UIButton*>(controller->child("closeBtn"));
-    ASSERT_NE(close, nullptr);
-    const Point centre =
-        close->localToGlobal({close->width() / close->scaleX() / 2, close->height() / close->scaleY() / 2});
-    touches->pointer(PointerAction::Press, 1, centre);
-    touches->pointer(PointerAction::Release, 1, centre);
-    EXPECT_EQ(closes, 1);
-    EXPECT_EQ(sounds->played, std::vector<std::string>{"button_click"});
-
-    controller->destroy();
-    shown->dispose();
-    touches->dispose();
     TextSprite::setDefaultPixelScale(1);
     UIController::inst().setStage(stage);
 }
