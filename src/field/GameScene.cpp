@@ -1,0 +1,341 @@
+#include "field/GameScene.h"
+
+#include "field/BubbleFactory.h"
+#include "model/settings/ApplicationProperties.h"
+#include "model/settings/ConfigBubbles.h"
+#include "platform/core/Random.h"
+#include "platform/display/DisplayEvents.h"
+
+#include <algorithm>
+
+namespace tovik {
+
+GameScene::GameScene(LevelFile level, GameSceneServices services)
+    : level_(std::move(level)), services_(std::move(services)),
+      random_(services_.random ? services_.random : &Random::shared()),
+      cannonPoint_{static_cast<float>(ApplicationProperties::SCENE_CENTER_X),
+                   static_cast<float>(ApplicationProperties::GAME_FIELD_Y + ApplicationProperties::GAME_FIELD_HEIGHT() -
+                                      ApplicationProperties::GAME_CHARACTER_HEIGHT())},
+      pointsIncrA_(level_.pointsA.value_or(static_cast<int>(ConfigBubbles::bubblePointsA().value()))),
+      pointsIncrB_(level_.pointsB.value_or(static_cast<int>(ConfigBubbles::bubblePointsB().value()))), grid_(*this),
+      shot_(*this), matcher_(*this), baskets_(*this) {
+    setTouchGroup(true);
+    current_ = this;
+    BubbleFactory::currentScene = this;
+    BubbleFactory::AVAILABLE_TYPES.clear();
+    startBalls_ = level_.startBalls;
+    cannon_ = make<Cannon>();
+    cannonQueue_ =
+        std::make_unique<BubbleShuffler>(std::vector<std::string>{"0", "1", "2", "3", "4", "5"}, "rand", *random_);
+    setVisible(false);
+}
+
+GameScene::~GameScene() {
+    if (current_ == this) {
+        current_ = nullptr;
+        BubbleFactory::currentScene = nullptr;
+    }
+}
+
+void GameScene::created() {
+    Sprite::created();
+    state_ = make<GameSceneState>(
+        level_, [this](const std::string& type) { broadcastEventWith(type); }, nullptr);
+    addEventListener(display_events::ADDED_TO_STAGE, this, &GameScene::handler_addedToStage);
+}
+
+void GameScene::initContent() {
+    if (services_.background) {
+        services_.background->init([this] {
+            if (!disposed_) {
+                dispatch(GameSceneEvent::GAME_LOADED);
+            }
+        });
+    } else {
+        // Without a picture to wait for, the field is ready on the next frame, never inside this call.
+        timeline_.after(0, [this] { dispatch(GameSceneEvent::GAME_LOADED); });
+    }
+}
+
+void GameScene::initPhysicsSpace() {
+    using namespace std::placeholders;
+    auto& space = physics_.space();
+    listeners_.push_back(space.addBeginListener(InteractionKind::Collision, physics_.staticBubbleType,
+                                                physics_.cannonBallType,
+                                                [this](const Interaction& i) { shot_.handler_collision(i); }));
+    listeners_.push_back(space.addBeginListener(InteractionKind::Sensor, physics_.staticBubbleType,
+                                                physics_.cannonSensorType,
+                                                [this](const Interaction& i) { shot_.handler_sensorCollision(i); }));
+    listeners_.push_back(space.addBeginListener(InteractionKind::Collision, physics_.wallType, physics_.cannonBallType,
+                                                [this](const Interaction& i) { shot_.handler_wallCollision(i); }));
+}
+
+void GameScene::handler_addedToStage() {
+    if (setUpStarted_ || disposed_) {
+        return;
+    }
+    setUpStarted_ = true;
+    MAIN_GAME_LAYER = make<Sprite>();
+    BACKGROUND_LAYER = make<Sprite>();
+    CHARS_LAYER = make<Sprite>();
+    FIELD_LAYER = make<Sprite>();
+    _ballsGraphicsContainer = make<Sprite>();
+    _liveBallsGraphicsContainer = make<Sprite>();
+    CANNON_FIRED_BUBBLES = make<Sprite>();
+    USER_CONTROLS_LAYER = make<Sprite>();
+    const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
+    const float height = static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT());
+    FIELD_LAYER->setTouchable(false);
+    FIELD_LAYER->setClipRect(Rect{0, 0, width, FieldPhysics::BASKETS_SENSOR_Y});
+    _liveBallsGraphicsContainer->setTouchable(false);
+    _liveBallsGraphicsContainer->setClipRect(Rect{0, 0, width, height});
+    addChild(MAIN_GAME_LAYER);
+    MAIN_GAME_LAYER->addChild(BACKGROUND_LAYER);
+    MAIN_GAME_LAYER->addChild(CHARS_LAYER);
+    MAIN_GAME_LAYER->addChild(FIELD_LAYER);
+    MAIN_GAME_LAYER->addChild(_liveBallsGraphicsContainer);
+    MAIN_GAME_LAYER->addChild(CANNON_FIRED_BUBBLES);
+
+    initPhysicsSpace();
+    CHARS_LAYER->setPosition(cannonPoint_.x, cannonPoint_.y);
+    if (services_.character) {
+        services_.character->bind(*cannon_);
+    }
+    spinner_ = std::make_unique<Spinner>(
+        physics_.space(), cannonPoint_, FieldPhysics::FILTER_CANNONBALL,
+        [this](const PhysicsShape& shape) { return shape.isPolygon() && shape.body() != physics_.ceiling(); });
+    FIELD_LAYER->addChild(_ballsGraphicsContainer);
+    physics_.createCeiling();
+    blockCannon(true);
+    timeline_.after(30, [this] {
+        grid_.build(level_);
+        timeline_.after(30, [this] { handler_continueAddedTostage2(); });
+    });
+}
+
+void GameScene::handler_continueAddedTostage2() {
+    physics_.createPhysicalStage();
+    setCannonBallsCounter(level_.cannonBalls);
+    timeline_.after(10, [this] { handler_continueAddedTostage3(); });
+}
+
+void GameScene::handler_continueAddedTostage3() {
+    running_ = true;
+    setVisible(true);
+    if (services_.flies) {
+        for (int i = 0; i < level_.flyBooster; ++i) {
+            services_.flies->addFly(1, cannonPoint_);
+        }
+    }
+    state_->setCannonBubbleCounter(cannonBallsCounter_);
+    boosters_ = {
+        {BubbleData::TYPE_CRAB, 0, true}, {BubbleData::TYPE_PENGUIN, 0, true}, {BubbleData::TYPE_TOAD, 0, true}};
+    checkLines(true);
+    checkTopBubbles();
+    state_->setPoints(0);
+    USER_CONTROLS_LAYER->removeFromParent();
+    addChild(USER_CONTROLS_LAYER);
+}
+
+void GameScene::advanceTime(double seconds) {
+    if (disposed_) {
+        return;
+    }
+    timeline_.tick();
+    if (!running_ || paused_ || disposed_) {
+        return;
+    }
+    spinner_->advanceTime(seconds);
+    shot_.followBall();
+    physics_.space().step(FieldPhysics::STEP_SECONDS);
+    if (disposed_) {
+        return;
+    }
+    baskets_.updateLiveObjects();
+}
+
+void GameScene::checkLines(bool isStartLevel) {
+    const float target = grid_.scrollTarget();
+    const float shift = target - grid_.ceilingY();
+    if (shift != 0) {
+        grid_.shiftBodies(shift);
+        const float from = grid_.layerY();
+        if (isStartLevel) {
+            const double frames = -shift / 200.0 * 60.0;
+            timeline_.tween(
+                frames,
+                [this, from, shift](double p) {
+                    grid_.setLayerY(from + static_cast<float>(shift * p));
+                    _ballsGraphicsContainer->setY(grid_.layerY());
+                },
+                [this] {
+                    grid_.updateBubblesVisibility();
+                    startGame();
+                });
+        } else {
+            grid_.updateBubblesVisibility();
+            timeline_.tween(
+                30,
+                [this, from, shift](double p) {
+                    grid_.setLayerY(from + static_cast<float>(shift * p));
+                    _ballsGraphicsContainer->setY(grid_.layerY());
+                },
+                [this] { createCannon(); });
+        }
+    } else {
+        timeline_.after(0.5, [this] { startGame(); });
+    }
+    if (isStartLevel) {
+        timeline_.after(0, [this] { dispatch(GameSceneEvent::GAME_READY); });
+    }
+}
+
+void GameScene::startGame() {
+    createCannon();
+    grid_.updateBubblesVisibility();
+}
+
+void GameScene::gameOver(const std::string& status) {
+    if (gameOverStatus) {
+        return;
+    }
+    gameOverStatus = status;
+    blockCannon(true);
+    dispatch(GameSceneEvent::END_GAME);
+    timeline_.after(300, [this] { dispatch(GameSceneEvent::CLOSE, nullptr, true); });
+}
+
+void GameScene::setCannonBallsCounter(int value, bool checkCounter) {
+    cannonBallsCounter_ = value;
+    state_->setCannonBubbleCounter(value);
+    if (checkCounter && value == 5) {
+        dispatch(GameSceneEvent::BUBBLES_TIGHT);
+    }
+}
+
+void GameScene::addBubblesInCannon(int amount, bool checkCounter) {
+    setCannonBallsCounter(cannonBallsCounter_ + amount, checkCounter);
+}
+
+void GameScene::blockCannon(bool needBlock) {
+    cannonBlocked_ = needBlock;
+    if (spinner_) {
+        spinner_->setVisible(!needBlock && spinner_->visible());
+    }
+    if (!needBlock) {
+        shot_.setCannonAngle();
+    }
+}
+
+void GameScene::showAim() {
+    if (spinner_ && !cannonBlocked_) {
+        spinner_->setVisible(true);
+    }
+}
+
+void GameScene::hideAim() {
+    if (spinner_) {
+        spinner_->setVisible(false);
+    }
+}
+
+void GameScene::scaleToContainer(float containerWidth, float containerHeight) {
+    if (!MAIN_GAME_LAYER || containerHeight <= 0) {
+        return;
+    }
+    const float height = static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT());
+    const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
+    const float scale = containerHeight / height;
+    MAIN_GAME_LAYER->setScale(scale);
+    setX((containerWidth - width * scale) / 2);
+}
+
+void GameScene::usePerk_TMP(const std::string& type) {
+    if (services_.boosters) {
+        services_.boosters->usePerk(*this, type);
+    }
+}
+
+std::vector<Ref<PhysicsBody>> GameScene::findNeighborhoods(PhysicsBody& body, bool includeMaster) const {
+    std::vector<Ref<PhysicsBody>> result;
+    if (includeMaster) {
+        result.push_back(body.shared_from_this() ? std::static_pointer_cast<PhysicsBody>(body.shared_from_this())
+                                                 : nullptr);
+    }
+    const auto& record = recordOf(body);
+    auto around = grid_.neighbours({record.x, record.y});
+    result.insert(result.end(), around.begin(), around.end());
+    return result;
+}
+
+Bubble* GameScene::bubbleOf(const PhysicsBody& body) const {
+    auto it = bubbles_.find(body.serial());
+    return it == bubbles_.end() ? nullptr : it->second.get();
+}
+
+void GameScene::addPoints(int points) {
+    if (state_ && points != 0) {
+        state_->setPoints(state_->points() + points);
+    }
+}
+
+void GameScene::playSound(const std::string& key) {
+    if (services_.sounds) {
+        services_.sounds->play(key);
+    }
+}
+
+void GameScene::dispatch(const char* type, std::shared_ptr<Object> object, bool bubbles) {
+    GameSceneEvent event(type, std::move(object), bubbles);
+    dispatchEvent(event);
+}
+
+int GameScene::cellingEmptyCells() const {
+    return static_cast<int>(ConfigBubbles::ballLine_oddNumber().value()) -
+           static_cast<int>(const_cast<BubbleGrid&>(grid_).topRow().size());
+}
+
+void GameScene::checkTopBubbles() {
+    const int goal = static_cast<int>(ConfigBubbles::ballLine_winBubbleCount().value());
+    state_->setTopBubblesDone(std::clamp(cellingEmptyCells(), 0, goal));
+}
+
+void GameScene::dispose() {
+    if (disposed_) {
+        return;
+    }
+    disposed_ = true;
+    running_ = false;
+    if (current_ == this) {
+        current_ = nullptr;
+        BubbleFactory::currentScene = nullptr;
+    }
+    timeline_.clear();
+    matcher_.clear();
+    baskets_.clear();
+    physics_.dispose();
+    BubbleFactory::AVAILABLE_TYPES.clear();
+    if (services_.background) {
+        services_.background->clear(true);
+    }
+    if (services_.character) {
+        services_.character->dispose();
+    }
+    if (services_.flies) {
+        services_.flies->dispose();
+    }
+    for (auto& [serial, bubble] : bubbles_) {
+        bubble->setBody(nullptr);
+    }
+    bubbles_.clear();
+    grid_.clear();
+    if (cannon_) {
+        cannon_->dispose();
+    }
+    if (state_) {
+        state_->dispose();
+    }
+    Sprite::dispose();
+}
+
+} // namespace tovik
