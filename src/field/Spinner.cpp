@@ -31,6 +31,7 @@ void Spinner::setColorType(const std::string& key) {
 
 void Spinner::computeRoute() {
     route_.clear();
+    endsOnTarget_ = false;
     Point origin = origin_;
     route_.push_back(origin);
     Point d = direction_ * (1.0f / direction_.length());
@@ -55,6 +56,7 @@ void Spinner::computeRoute() {
             continue;
         }
         const float nearest = std::min({hitA->distance, hitB->distance, hitC->distance});
+        endsOnTarget_ = !(reflects_ && reflects_(*hitA->shape) && reflects_(*hitB->shape) && reflects_(*hitC->shape));
         origin = origin + d * std::max(0.0f, nearest - RADIUS);
         route_.push_back(origin);
         break;

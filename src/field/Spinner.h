@@ -40,6 +40,9 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
     [[nodiscard]] const std::vector<Point>& route() const { return route_; }
     [[nodiscard]] float routeLength() const { return routeLength_; }
+    /// Whether the route ends where a shot would stop, on a bubble or the ceiling, rather than on a wall that the
+    /// line no longer follows.
+    [[nodiscard]] bool endsOnTarget() const { return endsOnTarget_; }
     [[nodiscard]] const std::vector<Point>& dots() const { return dots_; }
     /// The point at a distance along the route; needs two points at least.
     [[nodiscard]] Point pointAt(float distance) const;
@@ -59,6 +62,7 @@ private:
     bool visible_ = false;
     std::vector<Point> route_;
     float routeLength_ = 0;
+    bool endsOnTarget_ = false;
     std::vector<Point> dots_;
 };
 
