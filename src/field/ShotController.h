@@ -25,6 +25,10 @@ public:
     /// The ceiling cell under a contact at x.
     [[nodiscard]] static Cell pickCeilingCell(double contactX);
 
+    /// The picked cell, or when it is taken or off the grid the free cell nearest the ball (grid coordinates) that
+    /// touches a bubble or the ceiling.
+    [[nodiscard]] Cell resolveCell(Cell picked, Point ballGrid) const;
+
     void createCannon();
     void changeBubbles();
     void fireCannonZoneClick();
@@ -54,9 +58,6 @@ private:
     [[nodiscard]] Ref<Bubble> getNextBall();
     void setSpinnerColor();
     void fireCannon(Point direction);
-    /// The picked cell, or when it is taken or off the grid the free cell nearest the ball that touches a bubble
-    /// or the ceiling.
-    [[nodiscard]] Cell resolveCell(Cell picked, Point ballGrid) const;
     void processCollision(const Ref<Bubble>& bubble, const std::string& type, Cell cell, bool destroyAfter);
     [[nodiscard]] bool checkSpiderBall(Cell cell);
 
