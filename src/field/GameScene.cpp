@@ -1,10 +1,14 @@
 #include "field/GameScene.h"
 
 #include "field/BubbleFactory.h"
+#include "model/input/InteractiveZone.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
+#include "platform/input/TouchEvent.h"
 
 #include <algorithm>
 
@@ -121,6 +125,10 @@ void GameScene::handler_continueAddedTostage2() {
 
 void GameScene::handler_continueAddedTostage3() {
     running_ = true;
+    if (auto* on = stage()) {
+        on->addEventListener(input_events::TOUCH, this, &GameScene::handler_touch);
+        touchStage_ = std::static_pointer_cast<EventDispatcher>(on->shared_from_this());
+    }
     setVisible(true);
     if (services_.flies) {
         for (int i = 0; i < level_.flyBooster; ++i) {
@@ -135,6 +143,48 @@ void GameScene::handler_continueAddedTostage3() {
     state_->setPoints(0);
     USER_CONTROLS_LAYER->removeFromParent();
     addChild(USER_CONTROLS_LAYER);
+    // The frame around the field detects the touches, when the field sits in one.
+    if (auto* holder = parent(); holder && holder->parent()) {
+        initUserControls(std::static_pointer_cast<DisplayObject>(holder->parent()->shared_from_this()));
+    }
+}
+
+void GameScene::handler_touch(Event& event) {
+    auto* touches = dynamic_cast<TouchEvent*>(&event);
+    if (!touches || touches->touches().empty() || !MAIN_GAME_LAYER) {
+        return;
+    }
+    setCannonAngle(touches->touches().front().location(*MAIN_GAME_LAYER));
+}
+
+void GameScene::initUserControls(std::shared_ptr<DisplayObject> detector) {
+    if (userActions_ || !detector) {
+        return;
+    }
+    userActions_ = make<CannonUserInputController>(std::move(detector), USER_CONTROLS_LAYER);
+    userActions_->setActive(false);
+    const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
+    const float height = static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT());
+    const float gap = GAME_STAGE_TOUCH_GAP_HORIZONTAL;
+    auto upper = make<InteractiveZone>(Rect{-gap, 0, width + 2 * gap, cannonPoint_.y - 40});
+    upper->ON_ROLL_OVER->add(this, &GameScene::showAim);
+    upper->ON_ROLL_OVER->add(this, &GameScene::setNormalAngle);
+    upper->ON_ROLL_OUT->add(this, &GameScene::hideAim);
+    upper->ON_RELEASE->add(this, &GameScene::fireCannonZoneClick);
+    userActions_->addFiringZone(upper);
+    auto lower =
+        make<InteractiveZone>(Rect{-gap, cannonPoint_.y + 40, width + 2 * gap, height - (cannonPoint_.y + 40)});
+    lower->ON_ROLL_OVER->add(this, &GameScene::showAim);
+    lower->ON_ROLL_OVER->add(this, &GameScene::setInvertedAngle);
+    lower->ON_ROLL_OUT->add(this, &GameScene::hideAim);
+    lower->ON_RELEASE->add(this, &GameScene::fireCannonZoneClick);
+    userActions_->addFiringZone(lower);
+    if (auto* hero = character()) {
+        auto heroes = make<InteractiveZone>(hero->bounds());
+        heroes->ON_ROLL_OVER->add(this, &GameScene::hideAim);
+        heroes->ON_TAP_IN_ZONE->add(this, &GameScene::changeBubbles);
+        userActions_->addZone(heroes);
+    }
 }
 
 void GameScene::advanceTime(double seconds) {
@@ -193,6 +243,9 @@ void GameScene::checkLines(bool isStartLevel) {
 void GameScene::startGame() {
     createCannon();
     grid_.updateBubblesVisibility();
+    if (userActions_) {
+        userActions_->setActive(true);
+    }
 }
 
 void GameScene::gameOver(const std::string& status) {
@@ -219,8 +272,12 @@ void GameScene::addBubblesInCannon(int amount, bool checkCounter) {
 
 void GameScene::blockCannon(bool needBlock) {
     cannonBlocked_ = needBlock;
+    // Away from the firing zones the line's visibility waits for the pointer to come back.
+    if (userActions_ && !userActions_->isMouseInFiringZone()) {
+        return;
+    }
     if (spinner_) {
-        spinner_->setVisible(!needBlock && spinner_->visible());
+        spinner_->setVisible(!needBlock);
     }
     if (!needBlock) {
         shot_.setCannonAngle();
@@ -310,6 +367,9 @@ void GameScene::dispose() {
         current_ = nullptr;
         BubbleFactory::currentScene = nullptr;
     }
+    if (auto on = touchStage_.lock()) {
+        on->removeEventListener(input_events::TOUCH, this, &GameScene::handler_touch);
+    }
     timeline_.clear();
     matcher_.clear();
     baskets_.clear();
@@ -334,6 +394,9 @@ void GameScene::dispose() {
     }
     if (state_) {
         state_->dispose();
+    }
+    if (userActions_) {
+        userActions_->destroy();
     }
     Sprite::dispose();
 }
