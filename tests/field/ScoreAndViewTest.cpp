@@ -1,5 +1,9 @@
 #include "FieldFixture.h"
 
+#include "platform/display/Image.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Texture.h"
+
 #include <gtest/gtest.h>
 
 namespace tovik {
@@ -58,6 +62,28 @@ TEST(Bubble, ThawBreaksOnlyTheIceThatWasShown) {
     EXPECT_FALSE(hidden->visible());
     hidden->setMode(BubbleMode::FLY);
     EXPECT_TRUE(hidden->visible());
+}
+
+TEST(Bubble, PicturesComeFromTheTextureSourceFittedToTheBall) {
+    std::vector<std::string> asked;
+    Bubble::setTextureSource([&](const std::string& name) -> std::shared_ptr<Texture> {
+        asked.push_back(name);
+        if (name == "bubbles/ball_missing") {
+            return nullptr;
+        }
+        return Texture::fromPixels(PixelImage{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 255)});
+    });
+    auto frozen = make<Bubble>(std::make_unique<BubbleData>("3", true));
+    ASSERT_TRUE(frozen->view());
+    EXPECT_NEAR(frozen->view()->width(), 58, 0.01);
+    EXPECT_EQ(frozen->numChildren(), 2); // the ball and the ice over it
+    frozen->data().setIsFreeze(false);
+    frozen->updateView();
+    EXPECT_EQ(frozen->numChildren(), 1);
+    auto unknown = make<Bubble>(std::make_unique<BubbleData>("missing"));
+    EXPECT_FALSE(unknown->view());
+    Bubble::setTextureSource({});
+    EXPECT_EQ(asked.front(), "bubbles/ball_3");
 }
 
 TEST(Spinner, RouteEndsShortOfTheFirstTouch) {
