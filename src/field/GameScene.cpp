@@ -108,6 +108,9 @@ void GameScene::handler_addedToStage() {
     spinner_ = std::make_unique<Spinner>(
         physics_.space(), cannonPoint_, FieldPhysics::FILTER_CANNONBALL,
         [this](const PhysicsShape& shape) { return shape.isPolygon() && shape.body() != physics_.ceiling(); });
+    ceilingStars_ = make<CeilingStars>();
+    ceilingStars_->setPosition(-29, 29);
+    FIELD_LAYER->addChild(ceilingStars_);
     FIELD_LAYER->addChild(_ballsGraphicsContainer);
     physics_.createCeiling();
     blockCannon(true);
@@ -119,6 +122,7 @@ void GameScene::handler_addedToStage() {
 
 void GameScene::handler_continueAddedTostage2() {
     physics_.createPhysicalStage();
+    baskets_.createLabels();
     setCannonBallsCounter(level_.cannonBalls);
     timeline_.after(10, [this] { handler_continueAddedTostage3(); });
 }
@@ -196,6 +200,7 @@ void GameScene::advanceTime(double seconds) {
         return;
     }
     spinner_->advanceTime(seconds);
+    ceilingStars_->advanceFrame();
     shot_.followBall();
     physics_.space().step(FieldPhysics::STEP_SECONDS);
     if (disposed_) {
@@ -210,7 +215,9 @@ void GameScene::checkLines(bool isStartLevel) {
     if (shift != 0) {
         grid_.shiftBodies(shift);
         const float from = grid_.layerY();
+        const float starsFrom = ceilingStars_->y();
         if (isStartLevel) {
+            ceilingStars_->setY(starsFrom + shift);
             const double frames = -shift / 200.0 * 60.0;
             timeline_.tween(
                 frames,
@@ -224,6 +231,9 @@ void GameScene::checkLines(bool isStartLevel) {
                 });
         } else {
             grid_.updateBubblesVisibility();
+            timeline_.tween(30, [this, starsFrom, shift](double p) {
+                ceilingStars_->setY(starsFrom + static_cast<float>(shift * p));
+            });
             timeline_.tween(
                 30,
                 [this, from, shift](double p) {

@@ -4,6 +4,7 @@
 #include "field/BubbleGrid.h"
 #include "field/Cannon.h"
 #include "field/CannonUserInputController.h"
+#include "field/CeilingStars.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldPhysics.h"
 #include "field/FrameTimeline.h"
@@ -105,6 +106,7 @@ public:
     [[nodiscard]] Matcher& matcher() { return matcher_; }
     [[nodiscard]] Baskets& baskets() { return baskets_; }
     [[nodiscard]] Spinner& spinner() { return *spinner_; }
+    [[nodiscard]] CeilingStars* ceilingStars() const { return ceilingStars_.get(); }
     [[nodiscard]] FieldPhysics& physics() { return physics_; }
     [[nodiscard]] FrameTimeline& timeline() { return timeline_; }
     [[nodiscard]] Random& random() { return *random_; }
@@ -185,6 +187,7 @@ private:
     std::map<std::uint64_t, Ref<Bubble>> bubbles_;
     std::vector<PhysicsSpace::ListenerId> listeners_;
     Ref<CannonUserInputController> userActions_;
+    Ref<CeilingStars> ceilingStars_;
     std::weak_ptr<EventDispatcher> touchStage_;
 };
 
