@@ -1,6 +1,7 @@
 #include "field/GameScene.h"
 
 #include "field/BubbleFactory.h"
+#include "model/input/ActivationEvents.h"
 #include "model/input/InteractiveZone.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
@@ -51,7 +52,8 @@ void GameScene::created() {
 void GameScene::initContent() {
     if (services_.background) {
         services_.background->init([this] {
-            if (!disposed_) {
+            if (!disposed_ && !loadedDispatched_) {
+                loadedDispatched_ = true;
                 dispatch(GameSceneEvent::GAME_LOADED);
             }
         });
@@ -153,6 +155,18 @@ void GameScene::handler_continueAddedTostage3() {
     }
 }
 
+void GameScene::handler_activate() {
+    if (services_.background) {
+        services_.background->init([] {});
+    }
+}
+
+void GameScene::handler_deactivate() {
+    if (services_.background) {
+        services_.background->clear(true);
+    }
+}
+
 void GameScene::handler_touch(Event& event) {
     auto* touches = dynamic_cast<TouchEvent*>(&event);
     if (!touches || touches->touches().empty() || !MAIN_GAME_LAYER) {
@@ -247,6 +261,12 @@ void GameScene::checkLines(bool isStartLevel) {
     }
     if (isStartLevel) {
         timeline_.after(0, [this] { dispatch(GameSceneEvent::GAME_READY); });
+        // On a phone the picture goes while the game is away and comes back with it.
+        if (auto* on = stage(); on && ApplicationProperties::IS_MOBILE && services_.background) {
+            on->addEventListener(activation_events::ACTIVATE, this, &GameScene::handler_activate);
+            on->addEventListener(activation_events::DEACTIVATE, this, &GameScene::handler_deactivate);
+            backgroundModeStage_ = std::static_pointer_cast<EventDispatcher>(on->shared_from_this());
+        }
     }
 }
 
@@ -379,6 +399,10 @@ void GameScene::dispose() {
     }
     if (auto on = touchStage_.lock()) {
         on->removeEventListener(input_events::TOUCH, this, &GameScene::handler_touch);
+    }
+    if (auto on = backgroundModeStage_.lock()) {
+        on->removeEventListener(activation_events::ACTIVATE, this, &GameScene::handler_activate);
+        on->removeEventListener(activation_events::DEACTIVATE, this, &GameScene::handler_deactivate);
     }
     timeline_.clear();
     matcher_.clear();

@@ -151,6 +151,8 @@ private:
     friend class Baskets;
 
     void handler_touch(Event& event);
+    void handler_activate();
+    void handler_deactivate();
     void handler_continueAddedTostage2();
     void handler_continueAddedTostage3();
     void initPhysicsSpace();
@@ -189,6 +191,8 @@ private:
     Ref<CannonUserInputController> userActions_;
     Ref<CeilingStars> ceilingStars_;
     std::weak_ptr<EventDispatcher> touchStage_;
+    std::weak_ptr<EventDispatcher> backgroundModeStage_;
+    bool loadedDispatched_ = false;
 };
 
 } // namespace tovik
