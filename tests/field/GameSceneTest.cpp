@@ -76,6 +76,9 @@ TEST(GameScene, ReleaseWithoutAnUpwardAimFiresNothing) {
     f.aimAt({600, 760});                                // level with the cannon
     f.scene->fireCannonZoneClick();
     EXPECT_EQ(f.count(GameSceneEvent::FIRE), 0);
+    f.aimAt({1000, 740}); // upwards by under two degrees: it would bounce between the walls for minutes
+    f.scene->fireCannonZoneClick();
+    EXPECT_EQ(f.count(GameSceneEvent::FIRE), 0);
     f.aimAt({300, 900}); // downwards
     f.scene->fireCannonZoneClick();
     EXPECT_EQ(f.count(GameSceneEvent::FIRE), 0);
