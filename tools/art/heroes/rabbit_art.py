@@ -60,7 +60,7 @@ def build():
         p = Pic(f"{'Left' if sign < 0 else 'Right'} ear, long, lined with pink.")
         bx = X + 9 * sign
         tf = f"translate({bx} -6) rotate({9 * sign})"
-        box = (bx - 18, -58, 36, 58)
+        box = (bx - 18, -55, 36, 55)
         p.shadow(box, f'<path d="{EAR}" transform="{tf}"/>', 1, 2, 1.4, 0.22)
         p.add(f'<g transform="{tf}">'
               + path(EAR, fill=fur(p, 0.3, 0.3, 0.9), stroke=FUR_OUT, stroke_width=2.4, stroke_linejoin="round")
