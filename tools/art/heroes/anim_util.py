@@ -12,6 +12,8 @@ def blink(s, f, dur=5, sides=("l", "r")):
         s.key(lid, f + dur, "step", sy=0.2, vis=False)
         if f > 1:
             s.key(lid, f - 1, "step", vis=False)
+        # While the lid is down the eye under it is not drawn at all.
+        hide(s, f"eye_{side}", f + 2, f + 4)
 
 
 def close_eyes(s, f0, f1, f_open, f_end, sides=("l", "r"), amount=1.0):
@@ -25,6 +27,8 @@ def close_eyes(s, f0, f1, f_open, f_end, sides=("l", "r"), amount=1.0):
         s.key(lid, f1, "io", sy=amount)
         s.key(lid, f_open, "io", sy=amount)
         s.key(lid, f_end, "step", sy=0.2, vis=False)
+        if amount >= 0.95:
+            hide(s, f"eye_{side}", f1, f_open + 1)
 
 
 def show(s, part, f0, f1):

@@ -174,9 +174,10 @@ def build():
         cx = -15 * sign
         p = Pic("Eyelid in the colour of the face around the eye: scaled down from the brow to close the eye.")
         box = (cx - 10, 36, 20, 22)
-        shade = [("#d59657", "#c17b3b"), ("#bf7938", "#ad6a2c")][0 if sign > 0 else 1]
-        soft = p.blur(box, 0.45)
-        p.add(ellipse(cx, 46.6, 9, 10.3, fill=p.linear([(0, shade[0]), (1, shade[1])]), filter=soft))
+        shade = [("#d79859", "#bb7534"), ("#bf7938", "#ac662a")][0 if sign > 0 else 1]
+        # Opaque over the eye and its outline, fading out at the rim into the face.
+        fade = p.fade_edge(lambda fill: ellipse(cx, 46.6, 9.4, 10.6, fill=fill))
+        p.add(ellipse(cx, 46.6, 9.4, 10.6, fill=p.linear([(0, shade[0]), (1, shade[1])]), mask=fade))
         p.add(path(f"M{cx - 7.4} 49 Q{cx} 55 {cx + 7.4} 49", fill="none", stroke=FUR_OUT, stroke_width=2.2,
                    stroke_linecap="round"))
         p.add(path(f"M{cx - 6.5} 48.2 L{cx - 8.6} 46.8 M{cx + 6.5} 48.2 L{cx + 8.6} 46.8", stroke=FUR_OUT,
@@ -220,7 +221,8 @@ def build():
     p.add(ellipse(0, 71.5, 5.2, 6.4, fill=p.linear([(0, "#4a100c"), (1, "#8f281f")]), stroke=FUR_OUT,
                   stroke_width=1.8))
     p.add(ellipse(0, 75.3, 3.2, 1.8, fill="#ff8a8e"))
-    r.part("mouth_o", (0, 71.5), box, p, parent="head", visible=False, dy=-5.5)
+    # Opens downwards from under the nose.
+    r.part("mouth_o", (0, 65.5), box, p, parent="head", visible=False, dy=-5.5)
 
     p = Pic("Sad mouth.")
     box = (-10, 60, 20, 16)

@@ -122,8 +122,9 @@ def build():
         p = Pic("Eyelid in the colour of the face around the eye: scaled down from the brow to close the eye.")
         box = (cx - 9, 0, 18, 20)
         shade = [("#fcfbfd", "#f2edf7"), ("#f7f4fa", "#ece6f3")][0 if sign < 0 else 1]
-        soft = p.blur(box, 0.45)
-        p.add(ellipse(cx, 9.7, 7.9, 9.1, fill=p.linear([(0, shade[0]), (1, shade[1])]), filter=soft))
+        # Opaque over the eye and its outline, fading out at the rim into the face.
+        fade = p.fade_edge(lambda fill: ellipse(cx, 9.7, 8.4, 9.6, fill=fill))
+        p.add(ellipse(cx, 9.7, 8.4, 9.6, fill=p.linear([(0, shade[0]), (1, shade[1])]), mask=fade))
         p.add(path(f"M{cx - 6.2} 11.6 Q{cx} 16.6 {cx + 6.2} 11.6", fill="none", stroke=FUR_OUT, stroke_width=1.9,
                    stroke_linecap="round"))
         p.add(path(f"M{cx - 5.4} 11 L{cx - 7.3} 9.8 M{cx + 5.4} 11 L{cx + 7.3} 9.8", stroke=FUR_OUT,
@@ -178,7 +179,8 @@ def build():
     p.add(ellipse(X, 28, 3.8, 4.8, fill=p.linear([(0, "#4a1018"), (1, "#902840")]), stroke=FUR_OUT,
                   stroke_width=1.5))
     p.add(ellipse(X, 31, 2.3, 1.2, fill="#ff93ad"))
-    r.part("mouth_o", (X, 28), box, p, parent="head", visible=False)
+    # Opens downwards from under the nose.
+    r.part("mouth_o", (X, 23.5), box, p, parent="head", visible=False)
 
     p = Pic("Sad mouth.")
     box = (X - 7, 20, 14, 11)

@@ -36,6 +36,15 @@ class Pic:
                          f'height="{h}"><feGaussianBlur stdDeviation="{sd}"/></filter>')
         return f"url(#{fid})"
 
+    def fade_edge(self, shape_with_fill):
+        """A mask that shows the middle of a shape and fades out at its rim; the shape takes the fill it is given."""
+        mid = self.uid("g")
+        self.defs.append(f'<radialGradient id="{mid}"><stop offset="0.88" stop-color="#ffffff"/>'
+                         f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+        mid_id = self.uid("m")
+        self.defs.append(f'<mask id="{mid_id}">{shape_with_fill(f"url(#{mid})")}</mask>')
+        return f"url(#{mid_id})"
+
     def clip(self, shape):
         cid = self.uid("c")
         self.defs.append(f'<clipPath id="{cid}">{shape}</clipPath>')
