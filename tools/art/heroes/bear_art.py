@@ -25,7 +25,7 @@ def gloss(p, cx, cy, rx, ry, rot=-20, opacity=0.55):
     return ellipse(cx, cy, rx, ry, fill=g, transform=f"rotate({rot} {cx} {cy})")
 
 
-HEAD = "M0 19 C25 19 39 31 39 48 C39 65 23 74 0 74 C-23 74 -39 65 -39 48 C-39 31 -25 19 0 19 Z"
+HEAD = "M0 19 C25 19 39 30 39 46 C39 62 23 71 0 71 C-23 71 -39 62 -39 46 C-39 30 -25 19 0 19 Z"
 BODY = "M-22 60 C-30 65 -37 78 -37 88 C-37 97 -22 101 0 101 C22 101 37 97 37 88 C37 78 30 65 22 60 Z"
 # The raised left arm: shoulder hidden behind the head, elbow out to the side, paw on the bubble's lower left.
 ARM_L = ("M-27 64 C-36 53 -42 43 -41 34 C-40 26 -34 19 -25 13 C-18 9 -17 0 -22 -3 C-28 -6 -35 -3 -36 3 "
@@ -35,7 +35,7 @@ SCARF_END = "M-16 76 C-22 80 -27 89 -25 98 C-22 101 -15 100 -12 96 C-12 89 -10 8
 
 
 def build():
-    r = Rig("Bear", zoom=1.1, anchor=(0.0, 0.0))
+    r = Rig("Bear", zoom=1.07, anchor=(0.0, 0.0))
     r.keep_size.add("bubble")
     r.bone("root", (0, 101))
     r.bone("hold", (0, 0), parent="body")
@@ -114,7 +114,7 @@ def build():
     p.add(path("M-28 70 C-15 78 15 78 28 70", fill="none", stroke="#ffffff", stroke_width=1.6, stroke_opacity=0.35,
                stroke_linecap="round"))
     p.add(path("M-30 75 C-17 82 17 82 30 75", fill="none", stroke=RED_OUT, stroke_width=1, stroke_opacity=0.35))
-    r.part("scarf", (0, 72), box, p, parent="body")
+    r.part("scarf", (0, 72), box, p, parent="body", dy=-4.5)
 
     p = Pic("The scarf's knot and hanging end.")
     box = (-32, 70, 28, 34)
@@ -125,7 +125,7 @@ def build():
     p.add(path("M-19 86 L-15 87 M-21 92 L-16 93", stroke=RED_OUT, stroke_width=1, stroke_opacity=0.5,
                stroke_linecap="round"))
     p.add(ellipse(-13, 78, 5.5, 4.5, fill=p.radial([(0, RED[0]), (1, RED[1])]), stroke=RED_OUT, stroke_width=2))
-    r.part("scarf_end", (-13, 78), box, p, parent="scarf")
+    r.part("scarf_end", (-13, 78), box, p, parent="scarf", dy=-4.5)
 
     # Ears behind the head.
     for side, sign in (("l", 1), ("r", -1)):
@@ -136,23 +136,23 @@ def build():
         p.add(circle(cx, 24, 12.5, fill=fur(p, box, 0.35, 0.25), stroke=FUR_OUT, stroke_width=2.6))
         p.add(circle(cx + 1.5 * sign, 25.5, 7, fill=p.radial([(0, "#ffe1bf"), (1, "#e7a777")], 0.5, 0.6, 0.7),
                      stroke=TAN_OUT, stroke_width=1))
-        r.part(f"ear_{side}", (-25 * sign, 32), box, p, parent="head", dy=2)
+        r.part(f"ear_{side}", (-25 * sign, 32), box, p, parent="head", dy=1)
 
     # Head: fur, muzzle, nose, cheeks.
     p = Pic("Head with muzzle, nose and rosy cheeks; eyes and mouth are parts of their own.")
-    box = (-45, 15, 90, 66)
+    box = (-45, 15, 90, 62)
     p.shadow(box, path(HEAD), 1.4, 2.8, 2.0, 0.3)
     p.add(path(HEAD, fill=fur(p, box, 0.34, 0.22, 0.82), stroke=FUR_OUT, stroke_width=2.8))
     p.add(gloss(p, -15, 29, 14, 6.5, -18, 0.5))
-    p.add(ellipse(0, 61, 16.5, 11.5, fill=tan(p, 0.4, 0.3), stroke=TAN_OUT, stroke_width=1.3))
-    p.add(ellipse(-5, 56.5, 6, 2.8, fill="#ffffff", fill_opacity=0.35))
+    p.add(ellipse(0, 58.5, 16.5, 11, fill=tan(p, 0.4, 0.3), stroke=TAN_OUT, stroke_width=1.3))
+    p.add(ellipse(-5, 54, 6, 2.8, fill="#ffffff", fill_opacity=0.35))
     for sx in (-1, 1):
-        p.add(ellipse(26 * sx, 59, 6.5, 4.2, fill=p.radial([(0, PINK, 0.75), (1, PINK, 0)], 0.5, 0.5, 0.5)))
+        p.add(ellipse(26 * sx, 56.5, 6.5, 4.2, fill=p.radial([(0, PINK, 0.75), (1, PINK, 0)], 0.5, 0.5, 0.5)))
     nose = "M-6.5 56.5 Q0 53.8 6.5 56.5 Q8 57.8 6.2 59.8 L1.8 63.2 Q0 64.4 -1.8 63.2 L-6.2 59.8 Q-8 57.8 -6.5 56.5 Z"
     p.add(path(nose, fill=p.radial([(0, "#6a3a22"), (1, DARK)], 0.4, 0.3, 0.8), stroke=DARK, stroke_width=1,
-               transform="translate(0 -4.5)"))
-    p.add(ellipse(-2, 52.5, 2.4, 1.2, fill="#ffffff", fill_opacity=0.7))
-    r.part("head", (0, 72), box, p, parent="body")
+               transform="translate(0 -7)"))
+    p.add(ellipse(-2, 50, 2.4, 1.2, fill="#ffffff", fill_opacity=0.7))
+    r.part("head", (0, 69), box, p, parent="body")
 
     # Eyes, pupils, lids for blinks, happy closed eyes, brows.
     for side, sign in (("l", 1), ("r", -1)):
@@ -161,7 +161,7 @@ def build():
         box = (cx - 10, 36, 20, 22)
         p.add(ellipse(cx, 47, 7.6, 9, fill=p.radial([(0, "#ffffff"), (0.75, "#fbf6f0"), (1, "#dccfc4")], 0.4, 0.3, 0.7),
                       stroke=FUR_OUT, stroke_width=1.7))
-        r.part(f"eye_{side}", (cx, 47), box, p, parent="head", dy=-3)
+        r.part(f"eye_{side}", (cx, 47), box, p, parent="head", dy=-4.5)
     for side, sign in (("l", 1), ("r", -1)):
         cx = -14.5 * sign
         p = Pic("Pupil with its shine.")
@@ -169,7 +169,7 @@ def build():
         p.add(circle(cx, 49, 5.7, fill=p.radial([(0, "#4a2a18"), (0.6, "#24120a"), (1, "#0f0703")], 0.5, 0.65, 0.6)))
         p.add(circle(cx - 2, 46.6, 2.2, fill="#ffffff"))
         p.add(circle(cx + 2, 51.4, 1.0, fill="#ffffff", fill_opacity=0.85))
-        r.part(f"pupil_{side}", (cx, 49), box, p, parent=f"eye_{side}", dy=-3)
+        r.part(f"pupil_{side}", (cx, 49), box, p, parent=f"eye_{side}", dy=-4.5)
     for side, sign in (("l", 1), ("r", -1)):
         cx = -15 * sign
         p = Pic("Eyelid in the colour of the face around the eye: scaled down from the brow to close the eye.")
@@ -182,21 +182,21 @@ def build():
                    stroke_linecap="round"))
         p.add(path(f"M{cx - 6.5} 48.2 L{cx - 8.6} 46.8 M{cx + 6.5} 48.2 L{cx + 8.6} 46.8", stroke=FUR_OUT,
                    stroke_width=1.4, stroke_linecap="round"))
-        r.part(f"lid_{side}", (cx, 37.2), box, p, parent="head", visible=False, dy=-3)
+        r.part(f"lid_{side}", (cx, 37.2), box, p, parent="head", visible=False, dy=-4.5)
     for side, sign in (("l", 1), ("r", -1)):
         cx = -15 * sign
         p = Pic("Happy closed eye.")
         box = (cx - 10, 38, 20, 18)
         p.add(path(f"M{cx - 7} 51 Q{cx} 40 {cx + 7} 51", fill="none", stroke=FUR_OUT, stroke_width=3.2,
                    stroke_linecap="round"))
-        r.part(f"eye_happy_{side}", (cx, 47), box, p, parent="head", visible=False, dy=-3)
+        r.part(f"eye_happy_{side}", (cx, 47), box, p, parent="head", visible=False, dy=-4.5)
     for side, sign in (("l", 1), ("r", -1)):
         cx = -15 * sign
         p = Pic("Brow, shown for feelings.")
         box = (cx - 9, 29, 18, 10)
         p.add(path(f"M{cx - 5} 34.6 Q{cx} 31.8 {cx + 5} 34", fill="none", stroke=FUR_OUT, stroke_width=1.9,
                    stroke_linecap="round"))
-        r.part(f"brow_{side}", (cx, 34), box, p, parent="head", visible=False, dy=-3)
+        r.part(f"brow_{side}", (cx, 34), box, p, parent="head", visible=False, dy=-4.5)
 
     # Mouths.
     line = f'<path d="M0 63 L0 66.6" stroke="{FUR_OUT}" stroke-width="1.8" stroke-linecap="round"/>'
@@ -205,7 +205,7 @@ def build():
     p.add(line)
     p.add(path("M-7.5 66.5 Q-3.6 71.5 0 66.6 Q3.6 71.5 7.5 66.5", fill="none", stroke=FUR_OUT, stroke_width=1.9,
                stroke_linecap="round", stroke_linejoin="round"))
-    r.part("mouth", (0, 67), box, p, parent="head", dy=-5.5)
+    r.part("mouth", (0, 67), box, p, parent="head", dy=-8)
 
     p = Pic("Open, laughing mouth.")
     box = (-12, 60, 24, 22)
@@ -214,7 +214,7 @@ def build():
     p.add(path(d, fill=p.linear([(0, "#5a1410"), (1, "#9a2c22")]), stroke=FUR_OUT, stroke_width=1.8,
                stroke_linejoin="round"))
     p.add(ellipse(0, 75.2, 4.8, 2.6, fill="#ff8a8e"))
-    r.part("mouth_open", (0, 67), box, p, parent="head", visible=False, dy=-5.5)
+    r.part("mouth_open", (0, 67), box, p, parent="head", visible=False, dy=-8)
 
     p = Pic("Round open mouth, for a yawn.")
     box = (-10, 62, 20, 20)
@@ -222,11 +222,11 @@ def build():
                   stroke_width=1.8))
     p.add(ellipse(0, 75.3, 3.2, 1.8, fill="#ff8a8e"))
     # Opens downwards from under the nose.
-    r.part("mouth_o", (0, 65.5), box, p, parent="head", visible=False, dy=-5.5)
+    r.part("mouth_o", (0, 65.5), box, p, parent="head", visible=False, dy=-8)
 
     p = Pic("Sad mouth.")
     box = (-10, 60, 20, 16)
     p.add(line)
     p.add(path("M-6 72 Q0 66.5 6 72", fill="none", stroke=FUR_OUT, stroke_width=1.9, stroke_linecap="round"))
-    r.part("mouth_sad", (0, 69), box, p, parent="head", visible=False, dy=-5.5)
+    r.part("mouth_sad", (0, 69), box, p, parent="head", visible=False, dy=-8)
     return r

@@ -3,7 +3,7 @@ from rig import Rig
 from svg import Pic, ellipse, circle, path, mirror_x
 
 X = 112
-DY = -7.0
+DY = -17.0
 HOLD = (X, 64 + DY)
 FUR = ("#ffffff", "#f2edf7", "#cbbfdb")
 FUR_OUT = "#5b4663"
@@ -38,7 +38,7 @@ TAIL = ("M139 79 C143 78 147 81 147.5 85 C150 87 150 92 147 94 C146.5 98 142 100
 
 
 def build():
-    r = Rig("Rabbit", DY, zoom=1.12, anchor=HOLD)
+    r = Rig("Rabbit", DY, zoom=1.06, anchor=HOLD)
     r.keep_size.add("bubble")
     r.bone("root", (X, 102))
     r.bone("hold", (X, 64), parent="body")
