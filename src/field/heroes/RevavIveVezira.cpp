@@ -28,7 +28,8 @@ std::string sequenceOf(const Event& event) {
 
 } // namespace
 
-RevavIveVezira::RevavIveVezira() : RevavIveVezira(registered(TOVIK_KEY), registered(ZABBLE_KEY)) {}
+// Members are made in their order, so the rabbit's animation is looked up first.
+RevavIveVezira::RevavIveVezira() : tovikAnimation_(registered(TOVIK_KEY)), zabbleAnimation_(registered(ZABBLE_KEY)) {}
 
 RevavIveVezira::RevavIveVezira(std::shared_ptr<const Animation> tovik, std::shared_ptr<const Animation> zabble)
     : tovikAnimation_(std::move(tovik)), zabbleAnimation_(std::move(zabble)) {}
