@@ -50,6 +50,7 @@ TEST_F(Backgrounds, TwoInitsLoadOnceAndShowOnePictureAtItsPlaceAndScale) {
     ASSERT_NE(background->touchZone(), nullptr);
     EXPECT_FLOAT_EQ(background->touchZone()->bounds(background.get()).width, 640);
     EXPECT_FLOAT_EQ(background->touchZone()->bounds(background.get()).height, 920);
+    EXPECT_NE(background->hitTest({320, 460}), nullptr) << "the clear quad takes the touches over the field";
 
     background->init(counter());
     auto* asset = background->asset();
