@@ -112,6 +112,9 @@ public:
     explicit Reader(std::string shown) : shown_(std::move(shown)) {}
 
     Level read(std::string_view text) {
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            text.remove_prefix(3);
+        }
         std::size_t number = 0;
         std::size_t at = 0;
         bool inGrid = false;

@@ -212,7 +212,7 @@ class LevelsTest : public PackFixture {};
 
 TEST_F(LevelsTest, LevelTextsAreBuiltBesideTheLevelsKeptAsXml) {
     write("copies.json", R"({"copies": [{"from": "levels/*.xml", "to": "data/levels/", "check": "xml"}]})");
-    write("levels/001.lvl", fullLevel);
+    write("levels/001.lvl", std::string("\xEF\xBB\xBF") + fullLevel);
     write("levels/002.xml", "<xml><config/></xml>");
     write("levels/003.lvl", level(basics, "r r r\n"));
     write("levels/first.lvl", fullLevel);
