@@ -1,0 +1,57 @@
+#pragma once
+
+#include "field/BasketLabel.h"
+#include "platform/physics/PhysicsBody.h"
+
+#include <array>
+#include <vector>
+
+namespace tovik {
+
+class GameScene;
+
+/// The second half of a shot and the level's end: the ceiling goal, the groups that fall, the five baskets, the win
+/// drop, the throw of the leftover shots and the decision between a won and a lost level.
+class Baskets {
+public:
+    static constexpr std::array<int, 5> BASKET_POINTS{200, 500, 1000, 500, 200};
+
+    explicit Baskets(GameScene& scene) : scene_(scene) {}
+
+    /// The basket a body at x falls into, 0 to 4 from the left.
+    [[nodiscard]] static int basketAt(float x);
+
+    void checkEndGame();
+    void continueCheckEnd();
+    void processSpecialBalls();
+    void checkDetachedBalls();
+    void strewBalls(const std::vector<Ref<PhysicsBody>>& bodies);
+    /// The frame step's part after physics.
+    void updateLiveObjects();
+    void fireAllBalls();
+
+    void clearSpecialTick() { specialBallsProcessed_ = false; }
+    [[nodiscard]] const std::vector<Ref<PhysicsBody>>& liveObjects() const { return live_; }
+    void forget(const PhysicsBody& body);
+    [[nodiscard]] bool isFalling(const PhysicsBody& body) const;
+    [[nodiscard]] bool fireAllStarted() const { return isFireAllBalls_; }
+    /// Made with the walls and posts; the running totals shown over the baskets.
+    void createLabels();
+    [[nodiscard]] const std::vector<BasketLabel>& basketLabels() const { return labels_; }
+    void clear();
+
+private:
+    void fall(const Ref<PhysicsBody>& body, bool leaveGrid);
+    void bubbleGoesToBasket(const Ref<PhysicsBody>& body);
+    void judge();
+
+    GameScene& scene_;
+    std::vector<Ref<PhysicsBody>> live_;
+    bool specialBallsProcessed_ = false;
+    bool isFireAllBalls_ = false;
+    bool catSoundPlayed_ = false;
+    bool goalReached_ = false;
+    std::vector<BasketLabel> labels_;
+};
+
+} // namespace tovik

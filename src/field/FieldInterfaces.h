@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <functional>
+#include <string>
+
+namespace tovik {
+
+class GameScene;
+class Cannon;
+class PhysicsBody;
+
+/// Plays the field's sounds by key; a key without a sound plays nothing.
+class IFieldSounds {
+public:
+    virtual ~IFieldSounds() = default;
+    virtual void play(const std::string& key) = 0;
+};
+
+/// The level's background picture. `init` loads it and calls `ready` once it knows its fill colour, never inside
+/// the call; `clear` lets the picture go.
+class IGameBackground {
+public:
+    virtual ~IGameBackground() = default;
+    virtual void init(std::function<void()> ready) = 0;
+    virtual void clear(bool dropFile) = 0;
+    [[nodiscard]] virtual unsigned fillColour() const { return 0xFFFFFF; }
+};
+
+/// The hero view at the cannon: it shows the queued bubbles and throws the leftover shots.
+class ICharacter {
+public:
+    virtual ~ICharacter() = default;
+    virtual void bind(Cannon& cannon) = 0;
+    virtual void beginThrowBalls() = 0;
+    /// In field units, for the zone whose tap swaps the bubbles.
+    [[nodiscard]] virtual Rect bounds() const = 0;
+    virtual void dispose() {}
+};
+
+/// The flies over the field: one comes after every shot that popped something, all leave after a miss.
+class IFlies {
+public:
+    virtual ~IFlies() = default;
+    virtual void addFly(int type, Point at) = 0;
+    virtual void removeFly() = 0;
+    virtual void dispose() {}
+};
+
+/// The field's record of one in-field booster: its bubble type, the stock, and whether it can be used now.
+struct Booster {
+    std::string type;
+    int count = 0;
+    bool enabled = true;
+};
+
+/// What the boosters do on the field: the scene hands them the use of a booster and every contact of a shot whose
+/// bubble is a perk ("penguin", "toad", "crab"). A perk shot ends through `ShotController::destroyCurrentCannonBubble`
+/// or, for a perk that settles, through `ShotController::settle`.
+class IBoosterRules {
+public:
+    virtual ~IBoosterRules() = default;
+    virtual void usePerk(GameScene& scene, const std::string& type) = 0;
+    /// The ball touched a grid bubble or the ceiling and stands on the picked free cell (grid coordinates).
+    virtual void onContact(GameScene& scene, int cellX, int cellY, bool ceiling) = 0;
+    /// The ball's sensor touched a grid body.
+    virtual void onSensor(GameScene&, PhysicsBody&) {}
+    /// The ball met a wall, the floor or the ceiling.
+    virtual void onWall(GameScene&) {}
+    /// Each frame of the flight, before the physics step: a perk may end itself here.
+    virtual void checkFlight(GameScene&) {}
+};
+
+} // namespace tovik
