@@ -3,7 +3,9 @@
 
 #include "ContentError.h"
 #include "LevelSource.h"
+#include "PackFiles.h"
 #include "PackFixture.h"
+#include "field/LevelFile.h"
 
 namespace tovik::pack::testing {
 namespace {
@@ -206,6 +208,38 @@ TEST(LevelSource, TheFileReadBackHoldsTheLevel) {
         ++r;
     }
     EXPECT_EQ(r, 6u);
+}
+
+TEST(LevelSource, EveryShippedLevelReadsInTheGameAsItIsWritten) {
+    const std::filesystem::path folder = std::filesystem::path(TOVIK_CONTENT_DIR) / "levels";
+    const auto names = files::listFiles(folder, ".lvl");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Level l = readLevel(files::readText(folder / name, name), name);
+        const LevelFile game = LevelFile::parse(levelXml(l), name);
+        EXPECT_EQ(game.cannonBalls, l.shots);
+        ASSERT_EQ(game.stars.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(game.stars[i], (std::pair<int, double>(static_cast<int>(i) + 1, l.stars[i])));
+        }
+        EXPECT_EQ(game.background, l.background);
+        EXPECT_EQ(game.pointsA, l.pointsA);
+        EXPECT_EQ(game.flys.at("flyPoints2"), l.flyPoints[1]);
+        EXPECT_EQ(game.boosterId, l.booster ? l.booster->id : "");
+        EXPECT_EQ(game.startBalls, l.start);
+        ASSERT_EQ(game.rows.size(), l.rows.size());
+        for (std::size_t r = 0; r < l.rows.size(); ++r) {
+            ASSERT_EQ(game.rows[r].size(), l.rows[r].size()) << "row " << r;
+            for (std::size_t c = 0; c < l.rows[r].size(); ++c) {
+                const LevelCell& cell = l.rows[r][c];
+                EXPECT_EQ(game.rows[r][c].has("type"), !cell.empty()) << "row " << r << ", cell " << c;
+                for (const auto& [attribute, value] : cell.attributes) {
+                    EXPECT_EQ(game.rows[r][c].get(attribute), value) << "row " << r << ", cell " << c;
+                }
+            }
+        }
+    }
 }
 
 class LevelsTest : public PackFixture {};
