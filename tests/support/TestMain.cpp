@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/core/Errors.h"
 #include "support/Uncaught.h"
 
@@ -38,5 +44,16 @@ ExpectUncaught::~ExpectUncaught() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new tovik::testing::UncaughtListener);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // Look for leaks now, while every thread of the graphics driver and of the sound output is at rest: checking at
+    // exit, as those threads wind down, can bring the leak checker itself down.
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        result = 1;
+    }
+    std::fflush(nullptr);
+    std::_Exit(result);
+#else
+    return result;
+#endif
 }
