@@ -16,16 +16,31 @@ SHOULDER = (-26, 67)
 TOP = 100
 
 
+# How far above the clip's origin his belly stands: the button's top edge hides him from there down.
+BEHIND = -112.0
+
+
+def lift(r, dy):
+    """Moves the whole drawing up or down: pictures, pivots and boxes alike."""
+    for node in r.nodes.values():
+        node.pivot = (node.pivot[0], node.pivot[1] + dy)
+        if hasattr(node, "box"):
+            node.box = (node.box[0], node.box[1] + dy, node.box[2], node.box[3])
+            node.art.dy += dy
+    r.dy += dy
+
+
 def rest_depth(r, part):
     return r.parts.index(r.nodes[part])
 
 
 def build():
     r = bear_art.build()
-    # On the map he is half the hero's size, shown at twice that: the button hides his feet.
-    r.zoom = 0.5
-    r.anchor = (0.0, -84.0)
+    # Drawn at the hero's size and shown at twice that, he stands so far behind the button, which is about 300
+    # across, that his head and shoulders show over it.
+    r.zoom = 1.0
     r.keep_size.clear()
+    lift(r, BEHIND)
     dropped = {"31", "32", "arm_l", "arm_r", "shadow"}
     r.parts = [p for p in r.parts if p.id not in dropped]
     for pid in dropped:
