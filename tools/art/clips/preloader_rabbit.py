@@ -64,7 +64,7 @@ def hop(r):
     # The bubble leaves his paws near the top of the hop and drops back into them as he lands.
     s.key("38", 1, y=0, sx=1, sy=1)
     s.key("38", 9, "qout", y=0)
-    s.key("38", 20, "qin", y=-100, rot=0)
+    s.key("38", 20, "qin", y=-140, rot=0)
     s.key("38", 31, "qout", y=0, sx=1, sy=1, rot=0)
     s.key("38", 33, "io", sx=1.1, sy=0.9)
     s.key("38", 37, sx=1, sy=1)
@@ -72,8 +72,8 @@ def hop(r):
     for node in ("pupil_l", "pupil_r"):
         s.key(node, 1, "io", y=0)
         s.key(node, 9, "io", y=0)
-        s.key(node, 16, "io", y=-2.2)
-        s.key(node, 24, "io", y=-2.2)
+        s.key(node, 16, "io", y=-2.8)
+        s.key(node, 24, "io", y=-2.8)
         s.key(node, 31, y=0)
     s.key("head", 1, "io", rot=0)
     s.key("head", 14, "io", rot=-3)
