@@ -3,12 +3,14 @@
 #include "platform/display/Geometry.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tovik {
 
 class GameScene;
 class Cannon;
+class DisplayObject;
 class PhysicsBody;
 
 /// Plays the field's sounds by key; a key without a sound plays nothing.
@@ -26,6 +28,8 @@ public:
     virtual void init(std::function<void()> ready) = 0;
     virtual void clear(bool dropFile) = 0;
     [[nodiscard]] virtual unsigned fillColour() const { return 0xFFFFFF; }
+    /// What the field puts at the bottom of its background layer; none for a background that draws nothing.
+    [[nodiscard]] virtual std::shared_ptr<DisplayObject> view() { return nullptr; }
 };
 
 /// The hero view at the cannon: it shows the queued bubbles and throws the leftover shots.
@@ -34,6 +38,10 @@ public:
     virtual ~ICharacter() = default;
     virtual void bind(Cannon& cannon) = 0;
     virtual void beginThrowBalls() = 0;
+    /// The still pose, as play goes on after a revive.
+    virtual void idle() {}
+    /// What the field puts into its heroes' layer at the cannon; none for heroes that draw nothing.
+    [[nodiscard]] virtual std::shared_ptr<DisplayObject> view() { return nullptr; }
     /// In field units, for the zone whose tap swaps the bubbles.
     [[nodiscard]] virtual Rect bounds() const = 0;
     virtual void dispose() {}

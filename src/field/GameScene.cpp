@@ -101,11 +101,17 @@ void GameScene::handler_addedToStage() {
     MAIN_GAME_LAYER->addChild(FIELD_LAYER);
     MAIN_GAME_LAYER->addChild(_liveBallsGraphicsContainer);
     MAIN_GAME_LAYER->addChild(CANNON_FIRED_BUBBLES);
+    if (auto picture = services_.background ? services_.background->view() : nullptr) {
+        BACKGROUND_LAYER->addChildAt(picture, 0);
+    }
 
     initPhysicsSpace();
     CHARS_LAYER->setPosition(cannonPoint_.x, cannonPoint_.y);
     if (services_.character) {
         services_.character->bind(*cannon_);
+        if (auto heroes = services_.character->view()) {
+            CHARS_LAYER->addChild(heroes);
+        }
     }
     spinner_ = std::make_unique<Spinner>(
         physics_.space(), cannonPoint_, FieldPhysics::FILTER_CANNONBALL,

@@ -46,6 +46,7 @@ BuildReport buildContent(const BuildOptions& options) {
     planning(plan, [&] { planAnimations(source, plan); });
     planning(plan, [&] { planSounds(source, plan); });
     planning(plan, [&] { planCopies(source, plan); });
+    planning(plan, [&] { planLevels(source, plan); });
     planning(plan, [&] { planLayouts(source, plan); });
     report.errors = plan.errors;
 

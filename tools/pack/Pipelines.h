@@ -17,6 +17,8 @@ void planAnimations(const fs::path& source, Plan& plan);
 void planSounds(const fs::path& source, Plan& plan);
 /// copies.json and fonts/fonts.json: files copied and checked, gzipped, or taken from the system's font packages.
 void planCopies(const fs::path& source, Plan& plan);
+/// levels/*.lvl: the level texts, to level files.
+void planLevels(const fs::path& source, Plan& plan);
 /// layouts/layouts.json and the layout documents beside it.
 void planLayouts(const fs::path& source, Plan& plan);
 
