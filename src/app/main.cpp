@@ -1,6 +1,8 @@
 #include <iostream>
 
 #include "app/Game.h"
+#include "model/settings/ApplicationProperties.h"
+#include "platform/device/Device.h"
 #include "platform/device/DeviceOptions.h"
 #include "platform/device/Host.h"
 #include "platform/device/Window.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     setup.seed = static_cast<std::uint64_t>(setup.clock->unixMs()) * 0x9E3779B97F4A7C15ULL;
     try {
         Host host(std::move(setup), makeGame());
+        // A deployment's keys (the store's, the analytics', the social network's) replace the packaged empty ones.
+        ApplicationProperties::applyDeploymentSettings(host.device().settings().entries());
         host.run();
     } catch (const StartupError& e) {
         std::cerr << "tovik: " << e.what() << "\n";

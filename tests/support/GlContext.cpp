@@ -43,6 +43,8 @@ int keepLoaded(dl_phdr_info* info, std::size_t, void*) {
 }
 
 bool makeContext(Context& c) {
+    // Another window of this process (the host's) may have set attributes this context cannot match.
+    SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

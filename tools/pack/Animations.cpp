@@ -228,7 +228,7 @@ void buildArchive(const AnimationOrder& order, const fs::path& source, const Tas
     if (!animation_archive::read(bytes, order.name + ".zip", &why)) {
         throw std::runtime_error(fmt::format("{}: the archive made from it does not read back: {}", shown, why));
     }
-    files::write(context.output / "embedded" / (order.name + ".zip"), bytes);
+    files::write(context.output / "embedded" / "anim" / (order.name + ".zip"), bytes);
 }
 
 } // namespace
@@ -248,7 +248,7 @@ void planAnimations(const fs::path& source, Plan& plan) {
         const AnimationOrder order{folder, folder.filename().string(), folder / "animation.json", requirements};
         const fs::path& description = order.description;
         Task task;
-        task.id = "embedded/" + order.name + ".zip";
+        task.id = "embedded/anim/" + order.name + ".zip";
         task.outputs = {task.id};
         task.inputs = {description};
         if (fs::exists(requirements)) {

@@ -97,6 +97,14 @@ void ApplicationProperties::overrideSkinProperty(std::string key, std::string va
     s.overrides[std::move(key)] = std::move(value);
 }
 
+void ApplicationProperties::applyDeploymentSettings(const std::vector<std::pair<std::string, std::string>>& entries) {
+    for (const auto& [key, value] : entries) {
+        if (key.find('.') != std::string::npos) {
+            overrideSkinProperty(key, value);
+        }
+    }
+}
+
 void ApplicationProperties::resetSkinProperties() {
     skin().parsed.reset();
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/settings/Properties.h"
 #include "platform/core/Value.h"
@@ -85,6 +87,9 @@ public:
     static void setSkinSource(std::function<std::string()> source);
     /// A deployment's value for a skin key, over the packaged one.
     static void overrideSkinProperty(std::string key, std::string value);
+    /// A deployment's settings (key=value lines given at start): every dotted key is a skin key and replaces the
+    /// packaged value. Values are never logged, since some are secrets.
+    static void applyDeploymentSettings(const std::vector<std::pair<std::string, std::string>>& entries);
     /// Forgets the parsed set, so that the next lookup reads the source again (for tests).
     static void resetSkinProperties();
 };

@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/controls/DeviceForm.h"
+#include "platform/controls/ValidationQueue.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -102,6 +104,7 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
                device_->applicationDirectory().string(), device_->storageDirectory().string(),
                networkTypeName(device_->networkType()), device_->screenDpi());
 
+    DeviceForm::setTablet(device_->isTablet());
     const float width = game_ ? game_->stageWidth() : 1024;
     geometry_ = StageGeometry::fit(width, window_->drawableSize(), window_->size());
     renderer_->setViewport(window_->drawableSize().width, window_->drawableSize().height);
@@ -282,6 +285,8 @@ void Host::step() {
     }
     // Each listener runs under its own guard: one that throws leaves the others their frame.
     stage_->advanceTime(FrameLoop::kStepSeconds);
+    // Sizes settle before the picture is drawn, so that a change reaches its parents in the same frame.
+    ValidationQueue::shared().validate();
     // Whatever lies under the pointer chooses the cursor.
     if (input_->cursor() != parts_->shownCursor) {
         parts_->shownCursor = input_->cursor();

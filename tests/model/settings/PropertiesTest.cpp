@@ -34,10 +34,11 @@ TEST(ApplicationProperties, SkinLookupAndGeometryCopies) {
     ApplicationProperties::setSkinSource(
         [] { return std::string("scene.character.height=160\nandroid.statistic.key=\n"); });
     ApplicationProperties::resetSkinProperties();
-    ApplicationProperties::overrideSkinProperty("android.statistic.key", "from-settings");
+    ApplicationProperties::applyDeploymentSettings({{"android.statistic.key", "from-settings"}, {"server_url", "x"}});
     EXPECT_EQ(ApplicationProperties::GAME_CHARACTER_HEIGHT(), 160);
     EXPECT_EQ(ApplicationProperties::getSkinProperty("android.statistic.key"), "from-settings");
     EXPECT_FALSE(ApplicationProperties::getSkinProperty("absent"));
+    EXPECT_FALSE(ApplicationProperties::getSkinProperty("server_url")); // not a skin key
 
     const double radius = ConfigBubbles::ballSize_radius().value();
     const double width = ConfigBubbles::fieldSize_width().value();

@@ -9,22 +9,12 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "support/Box.h"
 
 namespace tovik {
 namespace {
 
-/// A leaf that covers a fixed rectangle of its own space.
-class Box : public DisplayObject {
-public:
-    explicit Box(Rect area) : area_(area) {}
-    [[nodiscard]] Rect bounds(const DisplayObject* targetSpace) const override {
-        return transformationMatrixTo(targetSpace).applyToRect(area_);
-    }
-    void render(Painter&) override {}
-
-private:
-    Rect area_;
-};
+using testing::Box;
 
 class Journal : public Object {
 public:

@@ -10,21 +10,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputProcessor.h"
+#include "support/Box.h"
 
 namespace tovik::testing {
-
-/// A leaf that covers a fixed rectangle of its own space.
-class Box : public DisplayObject {
-public:
-    explicit Box(Rect area) : area_(area) {}
-    [[nodiscard]] Rect bounds(const DisplayObject* targetSpace) const override {
-        return transformationMatrixTo(targetSpace).applyToRect(area_);
-    }
-    void render(Painter&) override {}
-
-private:
-    Rect area_;
-};
 
 /// Writes down what its listeners hear.
 class Journal : public Object {

@@ -25,7 +25,7 @@ protected:
     }
 
     std::optional<AnimationArchive> archive(const std::string& name) const {
-        const std::string bytes = read("embedded/" + name + ".zip");
+        const std::string bytes = read("embedded/anim/" + name + ".zip");
         std::string error;
         auto read = animation_archive::read(
             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), name, &error);
@@ -73,7 +73,7 @@ TEST_F(AnimationsTest, AnArchiveThatLacksWhatTheGameAsksForFailsNamingTheKey) {
         write("animations/sequences.json", c.required);
         const std::string error = onlyError(build());
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-        EXPECT_FALSE(built("embedded/Walker.zip"));
+        EXPECT_FALSE(built("embedded/anim/Walker.zip"));
     }
     write("animations/sequences.json", R"({"Walker": {"sequences": ["walk"], "parts": ["2"]}, "Gone": {}})");
     EXPECT_TRUE(build().errors.empty()) << "an archive not yet drawn is not asked for";

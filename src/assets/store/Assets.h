@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/loading/Singleton.h"
+#include "model/settings/Properties.h"
+#include "platform/core/Object.h"
+
+namespace tovik {
+
+class AnimDecoder;
+class AssetQueue;
+class Texture;
+
+/// An embedded animation archive and where the animation registry keeps it: under a key, as a bundle whose
+/// animations go under their own ids, or not at all (its user decodes it).
+struct EmbeddedAnimation {
+    enum class Registration { Key, Bundle, None };
+    std::string_view member;
+    std::string_view key;
+    Registration registration = Registration::Key;
+};
+
+/// The game's store of textures, atlases, bitmap fonts and embedded files. At start-up `init` loads the eleven
+/// start-up files (the interface, play-field and level-button atlases, the level-number font, the map's limiter and
+/// the particle pictures) and decodes the embedded animations into the animation registry; only when both are done
+/// does it call its callback. From then on the game takes its textures from here by name.
+class Assets final : public Object, public Singleton<Assets> {
+public:
+    /// The start-up files, in queue order, relative to the application directory.
+    static constexpr std::array<std::string_view, 11> STARTUP_FILES{
+        "img/atlasses/prototype_atlas_ui.xml",
+        "img/atlasses/prototype_atlas_ui.png",
+        "img/atlasses/prototype_atlas.xml",
+        "img/atlasses/prototype_atlas.ctex",
+        "img/atlasses/map_level_button.ctex",
+        "img/atlasses/map_level_button_atlas.xml",
+        "img/atlasses/map_level_button_font.fnt",
+        "img/map/limiter.png",
+        "img/particle_1.ctex",
+        "img/particle_2.ctex",
+        "img/particle_bubble.png",
+    };
+
+    using EmbeddedAnimation = tovik::EmbeddedAnimation;
+    static constexpr std::array<EmbeddedAnimation, 13> ANIMATIONS{{
+        {"anim_bear", "zabble"},
+        {"anim_rabbit", "tovik"},
+        {"anim_firefly", "Fly"},
+        {"friend_crab", "CrabBubble"},
+        {"friend_frog", "RandomFrogBubble"},
+        {"friend_penguin", "PenguinBubble"},
+        {"anim_preloader_bubbles", "PreloaderBubblesAnimation"},
+        {"anim_preloader_rabbit", "PreloaderDialog"},
+        {"anim_bear_button", "MapLevelButton"},
+        {"anim_diamonds", "BankEntryIcon"},
+        {"anim_tutorial", "tutorial"},
+        {"anim_bubbles", "", EmbeddedAnimation::Registration::Bundle},
+        {"anim_fb_connect_wait", "", EmbeddedAnimation::Registration::None},
+    }};
+
+    using Ready = std::function<void()>;
+    /// Gets every fault, a line each naming its file.
+    using Failed = std::function<void(const std::string& faults)>;
+
+    /// Throws "Singleton cannot be instantiated again." while one exists.
+    explicit Assets(float scaleFactor = 1, bool useMipmaps = true);
+    ~Assets() override;
+    [[nodiscard]] static Assets& instance() { return instanceOf(); }
+
+    /// Loads the start-up files and decodes the embedded animations. When all are in and decoded, `onReady` runs;
+    /// when a file was missing or damaged, `onFailed` runs instead (or, without one, the faults are logged and
+    /// `onReady` runs). Neither comes inside this call.
+    void init(Ready onReady, Failed onFailed = {});
+    /// Starts decoding the registered embedded animations; the decoders that it started.
+    std::vector<std::shared_ptr<AnimDecoder>> initAnimations();
+
+    [[nodiscard]] std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    [[nodiscard]] std::vector<std::shared_ptr<Texture>>
+    getTextures(std::string_view prefix = {}, std::vector<std::shared_ptr<Texture>>* list = nullptr) const;
+    /// "skin" always gives the skin properties; another name gives the parsed property file held under it, parsed on
+    /// first use; none when there is none.
+    [[nodiscard]] const Properties* getProperties(std::string_view name);
+    /// The particle textures "bubble_1" and "bubble_2"; none before the start-up files are in.
+    [[nodiscard]] std::shared_ptr<Texture> particlesTexturesHASH(std::string_view key) const;
+
+    /// A texture of an embedded picture, made on first use; none, logged, when the file is missing or damaged.
+    [[nodiscard]] std::shared_ptr<Texture> embeddedTexture(std::string_view member, bool repeat = false);
+    /// The store underneath.
+    [[nodiscard]] AssetQueue& manager() { return *manager_; }
+
+    void dispose() override;
+
+protected:
+    void created() override;
+
+private:
+    void onProgress(double fraction);
+    void onAnimationDecoded();
+    void finishWhenDone();
+
+    float scaleFactor_;
+    bool useMipmaps_;
+    std::shared_ptr<AssetQueue> manager_;
+    Ready onReady_;
+    Failed onFailed_;
+    bool filesIn_ = false;
+    bool finished_ = true;
+    std::vector<std::shared_ptr<AnimDecoder>> decoding_;
+    std::vector<std::string> faults_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> particles_;
+    std::map<std::string, Properties, std::less<>> properties_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> embedded_;
+};
+
+} // namespace tovik
