@@ -1,7 +1,10 @@
 #include "field/bubbles/BubbleKinds.h"
 
 #include "field/BubbleFactory.h"
+#include "field/bubbles/AddingBubblesBubble.h"
 #include "field/bubbles/BlackHoleBubble.h"
+#include "field/bubbles/BombBubble.h"
+#include "field/bubbles/FragileBubble.h"
 #include "field/bubbles/GameOverBubble.h"
 #include "field/bubbles/IceBubble.h"
 #include "field/bubbles/MorphBubble.h"
@@ -29,8 +32,9 @@ BubbleFactory::ViewMaker view() {
     return [](std::unique_ptr<BubbleData> data) -> Ref<Bubble> { return make<View>(std::move(data)); };
 }
 
-constexpr const char* kKinds[] = {BubbleData::TYPE_CLOUD, BubbleData::TYPE_HIVE, BubbleData::TYPE_BUMBLEBEE,
-                                  BubbleData::TYPE_GAME_OVER, BubbleData::TYPE_MORPH};
+constexpr const char* kKinds[] = {BubbleData::TYPE_CLOUD,     BubbleData::TYPE_HIVE,   BubbleData::TYPE_BUMBLEBEE,
+                                  BubbleData::TYPE_GAME_OVER, BubbleData::TYPE_MORPH,  BubbleData::TYPE_CACTUS,
+                                  BubbleData::TYPE_FLOWER,    BubbleData::TYPE_PRESENT};
 
 } // namespace
 
@@ -52,6 +56,15 @@ void registerBubbleKinds() {
                                                      text(ball, "colorType2"));
         },
         view<MorphBubble>());
+    BubbleFactory::registerKind(BubbleData::TYPE_CACTUS, {}, view<BombBubble>());
+    BubbleFactory::registerKind(BubbleData::TYPE_FLOWER, {}, view<FragileBubble>());
+    BubbleFactory::registerKind(
+        BubbleData::TYPE_PRESENT,
+        [](const BallSpec& ball) {
+            return std::make_unique<AddingBubblesBubbleData>(BubbleData::TYPE_PRESENT, frozen(ball),
+                                                             ball.integer("counter"), ball.integer("colorType"));
+        },
+        view<AddingBubblesBubble>());
 }
 
 void unregisterBubbleKinds() {
