@@ -60,6 +60,10 @@ void Baskets::checkEndGame() {
         scene_.shot_.setResolved();
         scene_.blockCannon(true);
         scene_.dispatch(GameSceneEvent::END_GAME_SOON);
+        if (auto* stars = scene_.ceilingStars()) {
+            const float from = stars->alpha();
+            scene_.timeline_.tween(60, [stars, from](double p) { stars->setAlpha(from * static_cast<float>(1 - p)); });
+        }
         for (const auto& body : scene_.grid_.bodies()) {
             if (!isFalling(*body)) {
                 fall(body, false);
@@ -132,13 +136,9 @@ void Baskets::bubbleGoesToBasket(const Ref<PhysicsBody>& body) {
     const int basket = basketAt(body->position().x);
     auto& record = recordOf(*body);
     record.points += BASKET_POINTS[static_cast<std::size_t>(basket)];
-    // One running total a basket, gone 180 frames after its last catch.
-    const auto frame = scene_.timeline_.frame();
-    if (frame > basketReset_[static_cast<std::size_t>(basket)]) {
-        basketTotals_[static_cast<std::size_t>(basket)] = 0;
+    if (static_cast<std::size_t>(basket) < labels_.size()) {
+        labels_[static_cast<std::size_t>(basket)].addPoints(record.points);
     }
-    basketTotals_[static_cast<std::size_t>(basket)] += record.points;
-    basketReset_[static_cast<std::size_t>(basket)] = frame + 180;
     scene_.matcher_.destroyBall(*body);
     if (live_.empty()) {
         judge();
@@ -210,7 +210,17 @@ void Baskets::fireAllBalls() {
     }
 }
 
+void Baskets::createLabels() {
+    labels_.clear();
+    labels_.reserve(5);
+    constexpr std::array<Point, 5> kLabels{{{67, 790}, {194, 820}, {320, 830}, {446, 820}, {573, 790}}};
+    for (auto at : kLabels) {
+        labels_.emplace_back(at.x, at.y, scene_.timeline_);
+    }
+}
+
 void Baskets::clear() {
+    labels_.clear();
     live_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field/BasketLabel.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <array>
@@ -34,8 +35,9 @@ public:
     void forget(const PhysicsBody& body);
     [[nodiscard]] bool isFalling(const PhysicsBody& body) const;
     [[nodiscard]] bool fireAllStarted() const { return isFireAllBalls_; }
-    /// The running totals shown over the baskets.
-    [[nodiscard]] const std::array<int, 5>& basketTotals() const { return basketTotals_; }
+    /// Made with the walls and posts; the running totals shown over the baskets.
+    void createLabels();
+    [[nodiscard]] const std::vector<BasketLabel>& basketLabels() const { return labels_; }
     void clear();
 
 private:
@@ -49,8 +51,7 @@ private:
     bool isFireAllBalls_ = false;
     bool catSoundPlayed_ = false;
     bool goalReached_ = false;
-    std::array<int, 5> basketTotals_{};
-    std::array<std::uint64_t, 5> basketReset_{};
+    std::vector<BasketLabel> labels_;
 };
 
 } // namespace tovik

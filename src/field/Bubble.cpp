@@ -1,7 +1,10 @@
 #include "field/Bubble.h"
 
 #include "field/GameScene.h"
+#include "model/settings/ConfigBubbles.h"
 #include "platform/core/Errors.h"
+#include "platform/display/Image.h"
+#include "platform/render/TextureRoot.h"
 
 namespace tovik {
 
@@ -10,6 +13,22 @@ Bubble::Bubble(std::unique_ptr<BubbleData> data) : data_(std::move(data)) {
         throw ArgumentError(0, "Parameter data must be non null");
     }
     setTouchable(false);
+}
+
+Bubble::TextureSource& Bubble::textureSource() {
+    static TextureSource source;
+    return source;
+}
+
+void Bubble::fit(Image& image) {
+    const float diameter = static_cast<float>(ConfigBubbles::ballSize_radius().value()) * 2;
+    image.setSmoothing(TextureSmoothing::Trilinear);
+    image.readjustSize();
+    image.alignPivotToCentre();
+    if (image.width() > 0 && image.height() > 0) {
+        image.setScaleX(diameter / image.width());
+        image.setScaleY(diameter / image.height());
+    }
 }
 
 void Bubble::created() {
@@ -51,6 +70,30 @@ void Bubble::viewFactory(const std::string& viewType, const std::string& postfix
                             type == BubbleData::TYPE_FLOWER;
     setScale(plainScale ? 1.0f : 1.14f);
     textureName_ = "bubbles/ball_" + (viewType.empty() ? type : viewType) + postfix;
+    if (auto& source = textureSource()) {
+        if (auto texture = source(textureName_)) {
+            if (!view_) {
+                view_ = make<Image>(texture);
+            } else {
+                view_->setTexture(texture);
+            }
+            fit(*view_);
+            addChild(view_);
+        }
+        if (!freezeIcon_ && data_->isFreeze()) {
+            if (auto ice = source("bubbles/ice_01")) {
+                freezeIcon_ = make<Image>(ice);
+                fit(*freezeIcon_);
+            }
+        }
+    }
+    if (freezeIcon_) {
+        if (data_->isFreeze()) {
+            addChild(freezeIcon_);
+        } else {
+            freezeIcon_->removeFromParent();
+        }
+    }
     if (data_->isFreeze()) {
         freezeIconShown_ = true;
     } else if (freezeIconShown_) {

@@ -3,6 +3,7 @@
 #include "field/BubbleData.h"
 #include "platform/display/Sprite.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 
 namespace tovik {
 
+class Image;
 class PhysicsBody;
+class Texture;
 
 /// The view of one bubble, in the cannon, in flight, on the grid or falling, and the base of every bubble kind. A
 /// kind changes its look by overriding `updateView` or `viewFactory` and acts through the hooks `tick` (once per
@@ -51,6 +54,13 @@ public:
     /// The picture that the last rebuild chose, "bubbles/ball_" and the type and postfix.
     [[nodiscard]] const std::string& textureName() const { return textureName_; }
     [[nodiscard]] bool showsFreezeIcon() const { return freezeIconShown_; }
+    /// The ball picture, once a texture was found for it.
+    [[nodiscard]] Image* view() const { return view_.get(); }
+
+    using TextureSource = std::function<std::shared_ptr<Texture>(const std::string& name)>;
+    /// Where every bubble finds its pictures; without one, or for a name it does not know, a bubble draws no
+    /// picture and keeps its place and hooks.
+    static void setTextureSource(TextureSource source) { textureSource() = std::move(source); }
 
 protected:
     void created() override;
@@ -58,7 +68,13 @@ protected:
     virtual void viewFactory(const std::string& viewType = {}, const std::string& postfix = {});
 
 private:
+    static TextureSource& textureSource();
+    /// Fits a picture to the ball's diameter, centred on the bubble's origin.
+    static void fit(Image& image);
+
     std::weak_ptr<PhysicsBody> body_;
+    std::shared_ptr<Image> view_;
+    std::shared_ptr<Image> freezeIcon_;
     std::unique_ptr<BubbleData> data_;
     int mode_ = BubbleMode::NONE;
     std::string textureName_;

@@ -9,6 +9,7 @@ namespace tovik {
 
 class GameScene;
 class Cannon;
+class PhysicsBody;
 
 /// Plays the field's sounds by key; a key without a sound plays nothing.
 class IFieldSounds {
@@ -54,11 +55,21 @@ struct Booster {
     bool enabled = true;
 };
 
-/// What the boosters do on the field: the scene hands them the use of a booster and the contacts of a perk shot.
+/// What the boosters do on the field: the scene hands them the use of a booster and every contact of a shot whose
+/// bubble is a perk ("penguin", "toad", "crab"). A perk shot ends through `ShotController::destroyCurrentCannonBubble`
+/// or, for a perk that settles, through `ShotController::settle`.
 class IBoosterRules {
 public:
     virtual ~IBoosterRules() = default;
     virtual void usePerk(GameScene& scene, const std::string& type) = 0;
+    /// The ball touched a grid bubble or the ceiling and stands on the picked free cell (grid coordinates).
+    virtual void onContact(GameScene& scene, int cellX, int cellY, bool ceiling) = 0;
+    /// The ball's sensor touched a grid body.
+    virtual void onSensor(GameScene&, PhysicsBody&) {}
+    /// The ball met a wall, the floor or the ceiling.
+    virtual void onWall(GameScene&) {}
+    /// Each frame of the flight, before the physics step: a perk may end itself here.
+    virtual void checkFlight(GameScene&) {}
 };
 
 } // namespace tovik

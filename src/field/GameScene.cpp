@@ -1,10 +1,15 @@
 #include "field/GameScene.h"
 
 #include "field/BubbleFactory.h"
+#include "model/input/ActivationEvents.h"
+#include "model/input/InteractiveZone.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
+#include "platform/input/TouchEvent.h"
 
 #include <algorithm>
 
@@ -47,7 +52,8 @@ void GameScene::created() {
 void GameScene::initContent() {
     if (services_.background) {
         services_.background->init([this] {
-            if (!disposed_) {
+            if (!disposed_ && !loadedDispatched_) {
+                loadedDispatched_ = true;
                 dispatch(GameSceneEvent::GAME_LOADED);
             }
         });
@@ -104,6 +110,9 @@ void GameScene::handler_addedToStage() {
     spinner_ = std::make_unique<Spinner>(
         physics_.space(), cannonPoint_, FieldPhysics::FILTER_CANNONBALL,
         [this](const PhysicsShape& shape) { return shape.isPolygon() && shape.body() != physics_.ceiling(); });
+    ceilingStars_ = make<CeilingStars>();
+    ceilingStars_->setPosition(-29, 29);
+    FIELD_LAYER->addChild(ceilingStars_);
     FIELD_LAYER->addChild(_ballsGraphicsContainer);
     physics_.createCeiling();
     blockCannon(true);
@@ -115,12 +124,17 @@ void GameScene::handler_addedToStage() {
 
 void GameScene::handler_continueAddedTostage2() {
     physics_.createPhysicalStage();
+    baskets_.createLabels();
     setCannonBallsCounter(level_.cannonBalls);
     timeline_.after(10, [this] { handler_continueAddedTostage3(); });
 }
 
 void GameScene::handler_continueAddedTostage3() {
     running_ = true;
+    if (auto* on = stage()) {
+        on->addEventListener(input_events::TOUCH, this, &GameScene::handler_touch);
+        touchStage_ = std::static_pointer_cast<EventDispatcher>(on->shared_from_this());
+    }
     setVisible(true);
     if (services_.flies) {
         for (int i = 0; i < level_.flyBooster; ++i) {
@@ -135,6 +149,60 @@ void GameScene::handler_continueAddedTostage3() {
     state_->setPoints(0);
     USER_CONTROLS_LAYER->removeFromParent();
     addChild(USER_CONTROLS_LAYER);
+    // The frame around the field detects the touches, when the field sits in one.
+    if (auto* holder = parent(); holder && holder->parent()) {
+        initUserControls(std::static_pointer_cast<DisplayObject>(holder->parent()->shared_from_this()));
+    }
+}
+
+void GameScene::handler_activate() {
+    if (services_.background) {
+        services_.background->init([] {});
+    }
+}
+
+void GameScene::handler_deactivate() {
+    if (services_.background) {
+        services_.background->clear(true);
+    }
+}
+
+void GameScene::handler_touch(Event& event) {
+    auto* touches = dynamic_cast<TouchEvent*>(&event);
+    if (!touches || touches->touches().empty() || !MAIN_GAME_LAYER) {
+        return;
+    }
+    setCannonAngle(touches->touches().front().location(*MAIN_GAME_LAYER));
+}
+
+void GameScene::initUserControls(std::shared_ptr<DisplayObject> detector) {
+    if (userActions_ || !detector) {
+        return;
+    }
+    userActions_ = make<CannonUserInputController>(std::move(detector), USER_CONTROLS_LAYER);
+    userActions_->setActive(false);
+    const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
+    const float height = static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT());
+    const float gap = GAME_STAGE_TOUCH_GAP_HORIZONTAL;
+    auto upper = make<InteractiveZone>(Rect{-gap, 0, width + 2 * gap, cannonPoint_.y - 40});
+    upper->ON_ROLL_OVER->add(this, &GameScene::showAim);
+    upper->ON_ROLL_OVER->add(this, &GameScene::setNormalAngle);
+    upper->ON_ROLL_OUT->add(this, &GameScene::hideAim);
+    upper->ON_RELEASE->add(this, &GameScene::fireCannonZoneClick);
+    userActions_->addFiringZone(upper);
+    auto lower =
+        make<InteractiveZone>(Rect{-gap, cannonPoint_.y + 40, width + 2 * gap, height - (cannonPoint_.y + 40)});
+    lower->ON_ROLL_OVER->add(this, &GameScene::showAim);
+    lower->ON_ROLL_OVER->add(this, &GameScene::setInvertedAngle);
+    lower->ON_ROLL_OUT->add(this, &GameScene::hideAim);
+    lower->ON_RELEASE->add(this, &GameScene::fireCannonZoneClick);
+    userActions_->addFiringZone(lower);
+    if (auto* hero = character()) {
+        auto heroes = make<InteractiveZone>(hero->bounds());
+        heroes->ON_ROLL_OVER->add(this, &GameScene::hideAim);
+        heroes->ON_TAP_IN_ZONE->add(this, &GameScene::changeBubbles);
+        userActions_->addZone(heroes);
+    }
 }
 
 void GameScene::advanceTime(double seconds) {
@@ -146,6 +214,7 @@ void GameScene::advanceTime(double seconds) {
         return;
     }
     spinner_->advanceTime(seconds);
+    ceilingStars_->advanceFrame();
     shot_.followBall();
     physics_.space().step(FieldPhysics::STEP_SECONDS);
     if (disposed_) {
@@ -160,7 +229,9 @@ void GameScene::checkLines(bool isStartLevel) {
     if (shift != 0) {
         grid_.shiftBodies(shift);
         const float from = grid_.layerY();
+        const float starsFrom = ceilingStars_->y();
         if (isStartLevel) {
+            ceilingStars_->setY(starsFrom + shift);
             const double frames = -shift / 200.0 * 60.0;
             timeline_.tween(
                 frames,
@@ -174,6 +245,9 @@ void GameScene::checkLines(bool isStartLevel) {
                 });
         } else {
             grid_.updateBubblesVisibility();
+            timeline_.tween(30, [this, starsFrom, shift](double p) {
+                ceilingStars_->setY(starsFrom + static_cast<float>(shift * p));
+            });
             timeline_.tween(
                 30,
                 [this, from, shift](double p) {
@@ -187,12 +261,21 @@ void GameScene::checkLines(bool isStartLevel) {
     }
     if (isStartLevel) {
         timeline_.after(0, [this] { dispatch(GameSceneEvent::GAME_READY); });
+        // On a phone the picture goes while the game is away and comes back with it.
+        if (auto* on = stage(); on && ApplicationProperties::IS_MOBILE && services_.background) {
+            on->addEventListener(activation_events::ACTIVATE, this, &GameScene::handler_activate);
+            on->addEventListener(activation_events::DEACTIVATE, this, &GameScene::handler_deactivate);
+            backgroundModeStage_ = std::static_pointer_cast<EventDispatcher>(on->shared_from_this());
+        }
     }
 }
 
 void GameScene::startGame() {
     createCannon();
     grid_.updateBubblesVisibility();
+    if (userActions_) {
+        userActions_->setActive(true);
+    }
 }
 
 void GameScene::gameOver(const std::string& status) {
@@ -219,8 +302,12 @@ void GameScene::addBubblesInCannon(int amount, bool checkCounter) {
 
 void GameScene::blockCannon(bool needBlock) {
     cannonBlocked_ = needBlock;
+    // Away from the firing zones the line's visibility waits for the pointer to come back.
+    if (userActions_ && !userActions_->isMouseInFiringZone()) {
+        return;
+    }
     if (spinner_) {
-        spinner_->setVisible(!needBlock && spinner_->visible());
+        spinner_->setVisible(!needBlock);
     }
     if (!needBlock) {
         shot_.setCannonAngle();
@@ -310,6 +397,13 @@ void GameScene::dispose() {
         current_ = nullptr;
         BubbleFactory::currentScene = nullptr;
     }
+    if (auto on = touchStage_.lock()) {
+        on->removeEventListener(input_events::TOUCH, this, &GameScene::handler_touch);
+    }
+    if (auto on = backgroundModeStage_.lock()) {
+        on->removeEventListener(activation_events::ACTIVATE, this, &GameScene::handler_activate);
+        on->removeEventListener(activation_events::DEACTIVATE, this, &GameScene::handler_deactivate);
+    }
     timeline_.clear();
     matcher_.clear();
     baskets_.clear();
@@ -334,6 +428,9 @@ void GameScene::dispose() {
     }
     if (state_) {
         state_->dispose();
+    }
+    if (userActions_) {
+        userActions_->destroy();
     }
     Sprite::dispose();
 }

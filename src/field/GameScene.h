@@ -3,6 +3,8 @@
 #include "field/Baskets.h"
 #include "field/BubbleGrid.h"
 #include "field/Cannon.h"
+#include "field/CannonUserInputController.h"
+#include "field/CeilingStars.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldPhysics.h"
 #include "field/FrameTimeline.h"
@@ -76,6 +78,9 @@ public:
     void setInvertedAngle() { shot_.setInverted(true); }
     void showAim();
     void hideAim();
+    /// Builds the touch zones over `detector` (the frame around the field), inactive until play starts.
+    void initUserControls(std::shared_ptr<DisplayObject> detector);
+    [[nodiscard]] CannonUserInputController* userActionsController() const { return userActions_.get(); }
     /// A release in a firing zone.
     void fireCannonZoneClick() { shot_.fireCannonZoneClick(); }
     void usePerk_TMP(const std::string& type);
@@ -101,6 +106,7 @@ public:
     [[nodiscard]] Matcher& matcher() { return matcher_; }
     [[nodiscard]] Baskets& baskets() { return baskets_; }
     [[nodiscard]] Spinner& spinner() { return *spinner_; }
+    [[nodiscard]] CeilingStars* ceilingStars() const { return ceilingStars_.get(); }
     [[nodiscard]] FieldPhysics& physics() { return physics_; }
     [[nodiscard]] FrameTimeline& timeline() { return timeline_; }
     [[nodiscard]] Random& random() { return *random_; }
@@ -144,6 +150,9 @@ private:
     friend class Matcher;
     friend class Baskets;
 
+    void handler_touch(Event& event);
+    void handler_activate();
+    void handler_deactivate();
     void handler_continueAddedTostage2();
     void handler_continueAddedTostage3();
     void initPhysicsSpace();
@@ -179,6 +188,11 @@ private:
     // The view of every body that carries one, by the body's serial, so that walks over it keep one order.
     std::map<std::uint64_t, Ref<Bubble>> bubbles_;
     std::vector<PhysicsSpace::ListenerId> listeners_;
+    Ref<CannonUserInputController> userActions_;
+    Ref<CeilingStars> ceilingStars_;
+    std::weak_ptr<EventDispatcher> touchStage_;
+    std::weak_ptr<EventDispatcher> backgroundModeStage_;
+    bool loadedDispatched_ = false;
 };
 
 } // namespace tovik

@@ -216,6 +216,9 @@ void ShotController::followBall() {
     if (v.x != 0 || v.y != 0) {
         cannonBubble_->setPosition(ball->position().x, ball->position().y);
     }
+    if (auto* rules = scene_.services_.boosters.get(); rules && BubbleData::isPerk(cannonBubble_->data().type())) {
+        rules->checkFlight(scene_);
+    }
 }
 
 void ShotController::handler_collision(const Interaction& interaction) {
@@ -243,15 +246,44 @@ void ShotController::handler_collision(const Interaction& interaction) {
     auto& ballRecord = recordOf(*ball);
     ballRecord.x = cell.x;
     ballRecord.y = cell.y;
+    if (auto* rules = scene_.services_.boosters.get(); rules && BubbleData::isPerk(cannonBubble_->data().type())) {
+        cannonBubble_->setMode(BubbleMode::HIT);
+        rules->onContact(scene_, cell.x, cell.y, touched == scene_.physics_.ceiling());
+        return;
+    }
     inFlight_ = false;
     scene_.physics_.space().remove(*ball);
     auto bubble = cannonBubble_;
     processCollision(bubble, bubble->data().type(), cell, false);
 }
 
-void ShotController::handler_wallCollision(const Interaction&) {}
+void ShotController::handler_wallCollision(const Interaction&) {
+    if (auto* rules = scene_.services_.boosters.get();
+        rules && inFlight_ && cannonBubble_ && BubbleData::isPerk(cannonBubble_->data().type())) {
+        rules->onWall(scene_);
+    }
+}
 
-void ShotController::handler_sensorCollision(const Interaction&) {}
+void ShotController::handler_sensorCollision(const Interaction& interaction) {
+    if (auto* rules = scene_.services_.boosters.get();
+        rules && inFlight_ && cannonBubble_ && BubbleData::isPerk(cannonBubble_->data().type())) {
+        if (auto* body = interaction.first.body.get(); body && scene_.bubbleOf(*body)) {
+            rules->onSensor(scene_, *body);
+        }
+    }
+}
+
+void ShotController::settle(const std::string& type, Cell cell, bool destroyAfter) {
+    if (!inFlight_) {
+        return;
+    }
+    inFlight_ = false;
+    if (auto* ball = scene_.physics_.cannonBall()) {
+        scene_.physics_.space().remove(*ball);
+    }
+    processCollision(cannonBubble_, type, resolveCell(cell, {static_cast<float>(cell.x), static_cast<float>(cell.y)}),
+                     destroyAfter);
+}
 
 void ShotController::processCollision(const Ref<Bubble>& bubble, const std::string& type, Cell cell,
                                       bool destroyAfter) {

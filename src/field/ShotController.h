@@ -34,6 +34,9 @@ public:
     void fireCannonZoneClick();
     void setCannonAngle(std::optional<Point> pointer = std::nullopt);
     void setInverted(bool inverted) { inverted_ = inverted; }
+    /// Places a bubble of `type` at a cell where the shot settles, and goes on with the flower test and the match;
+    /// `destroyAfter` removes it again unless it completes a group of three.
+    void settle(const std::string& type, Cell cell, bool destroyAfter);
     /// Ends the shot without a snap; only the first call of a shot acts.
     void destroyCurrentCannonBubble();
 

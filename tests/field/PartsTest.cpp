@@ -1,6 +1,9 @@
+#include "field/BasketLabel.h"
 #include "field/Baskets.h"
 #include "field/BubbleData.h"
 #include "field/Cannon.h"
+#include "field/CeilingStars.h"
+#include "field/FrameTimeline.h"
 #include "field/LevelFile.h"
 #include "field/ShotController.h"
 #include "platform/core/Errors.h"
@@ -142,6 +145,65 @@ TEST(LevelFile, RefusesBadFilesNamingTheFileAndTheFault) {
         }
     }
     EXPECT_THROW((void)LevelFile::load(TOVIK_TEST_DATA "/field/absent.xml"), LevelFileError);
+}
+
+} // namespace
+} // namespace tovik
+
+namespace tovik {
+namespace {
+
+TEST(BasketLabel, OneRunningTotalUntil180FramesAfterTheLastCatch) {
+    FrameTimeline timeline;
+    BasketLabel label(320, 830, timeline);
+    label.addPoints(1015);
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            timeline.tick();
+        }
+    };
+    run(100);
+    EXPECT_TRUE(label.shown());
+    label.addPoints(500);
+    EXPECT_EQ(label.text(), "1515");
+    run(20); // the rise goes on from the first catch: 120 frames in all
+    EXPECT_FLOAT_EQ(label.y(), 800);
+    run(159);
+    EXPECT_TRUE(label.shown());
+    run(1);
+    EXPECT_FALSE(label.shown());
+    EXPECT_EQ(label.text(), "0");
+    EXPECT_FLOAT_EQ(label.y(), 830);
+    EXPECT_TRUE(timeline.empty());
+}
+
+TEST(CeilingStars, OnePulseTakes126Frames) {
+    auto stars = make<CeilingStars>();
+    stars->advanceFrame();
+    EXPECT_FLOAT_EQ(stars->starScale(), 1.1f);
+    for (int i = 1; i < 126; ++i) {
+        stars->advanceFrame();
+    }
+    EXPECT_DOUBLE_EQ(stars->phase(), 0);
+}
+
+TEST(FrameTimeline, DelaysCountWholeFrames) {
+    FrameTimeline timeline;
+    std::vector<std::string> ran;
+    timeline.after(0, [&] { ran.push_back("0"); });
+    timeline.after(0.5, [&] { ran.push_back("half"); });
+    timeline.after(8.7, [&] { ran.push_back("8.7"); });
+    auto cancelled = timeline.after(2, [&] { ran.push_back("cancelled"); });
+    timeline.cancel(cancelled);
+    timeline.tick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"0", "half"}));
+    for (int i = 0; i < 7; ++i) {
+        timeline.tick();
+    }
+    EXPECT_EQ(ran.size(), 2u);
+    timeline.tick();
+    EXPECT_EQ(ran.back(), "8.7");
+    EXPECT_TRUE(timeline.empty());
 }
 
 } // namespace

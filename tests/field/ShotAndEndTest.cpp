@@ -117,3 +117,32 @@ TEST(Shot, TightAtFiveShotsLeftFromAShotOnly) {
 
 } // namespace
 } // namespace tovik
+
+namespace tovik {
+namespace {
+
+TEST(Shot, ReArmingTopsUpAndReplacesColoursThatLeftTheField) {
+    // The start balls bring yellows that are not on the field: the first queue takes them as they are, a re-arm
+    // replaces every queued bubble whose colour is not on the field.
+    std::vector<std::string> top{"0", "0", "-", "1", "1", "1", "1", "1", "1", "1", "1"};
+    testing::FieldFixture f(testing::levelText({top}, 5, 100, {"0", "3", "3"}));
+    f.frames(71);
+    auto& cannon = f.scene->cannon();
+    ASSERT_EQ(cannon.numBubbles(), 2u);
+    EXPECT_EQ(cannon.alternate()->data().type(), "3");
+    f.aimAt({145, 29});
+    f.scene->fireCannonZoneClick(); // pops the reds: blue is the only colour left
+    ASSERT_TRUE(f.untilArmed());
+    ASSERT_EQ(cannon.numBubbles(), 2u);
+    EXPECT_EQ(cannon.first()->data().type(), "1");
+    EXPECT_EQ(cannon.alternate()->data().type(), "1");
+    EXPECT_EQ(f.scene->spinner().colorKey(), "1");
+
+    // With one shot left an empty queue takes one bubble.
+    testing::FieldFixture g(testing::levelText({top}, 1, 100, {"0"}));
+    g.frames(71);
+    EXPECT_EQ(g.scene->cannon().numBubbles(), 1u);
+}
+
+} // namespace
+} // namespace tovik

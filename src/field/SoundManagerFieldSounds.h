@@ -1,0 +1,13 @@
+#pragma once
+
+#include "field/FieldInterfaces.h"
+
+namespace tovik {
+
+/// The field's sounds through the game's sound manager, for the level controller to hand to the field.
+class SoundManagerFieldSounds final : public IFieldSounds {
+public:
+    void play(const std::string& key) override;
+};
+
+} // namespace tovik
