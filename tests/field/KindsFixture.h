@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldFixture.h"
+#include "field/boosters/FieldBoosters.h"
 #include "field/bubbles/BubbleKinds.h"
 
 #include <string>
@@ -12,6 +13,61 @@ namespace tovik::testing {
 struct KindsScope {
     KindsScope() { registerBubbleKinds(); }
     ~KindsScope() { unregisterBubbleKinds(); }
+};
+
+/// A field whose boosters work, with a stock of each, and every event it raises written down.
+struct BoosterField {
+    explicit BoosterField(const std::string& text, int stock = 3, std::uint64_t seed = 7) : random(seed) {
+        ApplicationProperties::setSkinSource([] { return std::string("scene.character.height=160\n"); });
+        ApplicationProperties::resetSkinProperties();
+        GameSceneServices services;
+        services.random = &random;
+        services.boosters = std::make_shared<FieldBoosters>();
+        scene = make<GameScene>(LevelFile::parse(text, "test.xml"), services);
+        for (const char* type : {GameSceneEvent::FIRE, GameSceneEvent::BUBBLES_ZERO, GameSceneEvent::USE_BOOSTER,
+                                 GameSceneEvent::BUY_BOOSTER, GameSceneEvent::END_GAME}) {
+            scene->addEventListener(type, scene.get(), [this](Event& event) { events.push_back(event.type()); });
+        }
+        scene->handler_addedToStage();
+        frames(71);
+        for (auto& booster : scene->boosters()) {
+            booster.count = stock;
+        }
+    }
+    ~BoosterField() { scene->dispose(); }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene->advanceTime(1.0 / 60);
+        }
+    }
+    [[nodiscard]] int count(const std::string& type) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), type));
+    }
+    [[nodiscard]] int stock(const std::string& type) const {
+        for (const auto& booster : scene->boosters()) {
+            if (booster.type == type) {
+                return booster.count;
+            }
+        }
+        return -1;
+    }
+    [[nodiscard]] std::vector<std::string> queue() const {
+        std::vector<std::string> types;
+        for (std::size_t i = 0; i < scene->cannon().numBubbles(); ++i) {
+            types.push_back(scene->cannon().getBubbleAt(i)->data().type());
+        }
+        return types;
+    }
+    void fireAt(Point target) {
+        scene->setCannonAngle(target);
+        scene->fireCannonZoneClick();
+    }
+
+    KindsScope kinds;
+    Random random;
+    Ref<GameScene> scene;
+    std::vector<std::string> events;
 };
 
 /// A level whose cells are written as ball attributes (`type="hive" counter="3"`), "-" for an empty cell.

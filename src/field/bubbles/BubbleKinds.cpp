@@ -1,6 +1,7 @@
 #include "field/bubbles/BubbleKinds.h"
 
 #include "field/BubbleFactory.h"
+#include "field/boosters/PerkBubbles.h"
 #include "field/bubbles/AddingBubblesBubble.h"
 #include "field/bubbles/BlackHoleBubble.h"
 #include "field/bubbles/BombBubble.h"
@@ -65,6 +66,9 @@ void registerBubbleKinds() {
                                                              ball.integer("counter"), ball.integer("colorType"));
         },
         view<AddingBubblesBubble>());
+    BubbleFactory::registerKind(BubbleData::TYPE_PENGUIN, {}, view<PenguinBubble>());
+    BubbleFactory::registerKind(BubbleData::TYPE_CRAB, {}, view<CrabBubble>());
+    BubbleFactory::registerKind(BubbleData::TYPE_TOAD, {}, view<RandomFrogBubble>());
 }
 
 void unregisterBubbleKinds() {

@@ -1,0 +1,138 @@
+#include "KindsFixture.h"
+#include "field/boosters/PerkBubbles.h"
+
+#include <gtest/gtest.h>
+
+namespace tovik {
+namespace {
+
+using testing::ballsLevel;
+using testing::BoosterField;
+using testing::bubbleAt;
+
+constexpr const char* hc = R"(type="honeycomb")";
+
+/// A ceiling row of honeycomb with the given cells replaced, so that no shot here clears the ceiling.
+std::vector<std::string> ceiling(std::vector<std::pair<int, const char*>> cells) {
+    std::vector<std::string> row(11, hc);
+    for (const auto& [column, ball] : cells) {
+        row[static_cast<std::size_t>(column)] = ball;
+    }
+    return row;
+}
+
+std::string starts(std::initializer_list<const char*> types) {
+    std::string text;
+    for (const char* type : types) {
+        text += std::string("<ball type=\"") + type + "\"/>";
+    }
+    return text;
+}
+
+TEST(Boosters, APressReplacesTheFirstBubbleAndKeepsTheLastShot) {
+    struct Case {
+        int shots;
+        const char* start;
+        int shotsAfter;
+        std::vector<std::string> queue;
+    };
+    for (const Case& c : {Case{1, R"(<ball type="0"/>)", 2, {"penguin", "0"}},
+                          Case{3, R"(<ball type="0"/><ball type="1"/>)", 4, {"penguin", "1"}}}) {
+        BoosterField f(ballsLevel({ceiling({{0, R"(type="0")"}, {1, R"(type="1")"}})}, c.shots, c.start));
+        ASSERT_EQ(f.scene->cannonBallsCounter(), c.shots);
+        f.scene->usePerk_TMP("penguin");
+        EXPECT_EQ(f.scene->cannonBallsCounter(), c.shotsAfter) << c.shots;
+        EXPECT_EQ(f.queue(), c.queue) << c.shots;
+        EXPECT_EQ(f.stock("penguin"), 2);
+        EXPECT_EQ(f.count(GameSceneEvent::USE_BOOSTER), 1);
+    }
+}
+
+TEST(Boosters, PressesThatDoNothingSpendNothing) {
+    BoosterField f(ballsLevel({ceiling({{0, R"(type="0")"}, {1, R"(type="1")"}})}, 5, starts({"0", "1"})), 1);
+    f.scene->usePerk_TMP("penguin");
+    f.scene->usePerk_TMP("crab"); // a penguin is first: nothing
+    EXPECT_EQ(f.stock("crab"), 1);
+    f.scene->usePerk_TMP("penguin"); // none left: the player is offered one
+    EXPECT_EQ(f.count(GameSceneEvent::BUY_BOOSTER), 1);
+    EXPECT_EQ(f.count(GameSceneEvent::USE_BOOSTER), 1);
+    EXPECT_EQ(f.queue(), (std::vector<std::string>{"penguin", "1"}));
+    EXPECT_EQ(f.scene->cannonBallsCounter(), 6);
+}
+
+TEST(Boosters, TheToadNeverShowsTheAlternateColourAndDrawsAgainWhenPressedAgain) {
+    BoosterField f(
+        ballsLevel({ceiling({{0, R"(type="0")"}, {1, R"(type="1")"}, {2, R"(type="2")"}})}, 5, starts({"0", "1"})), 10);
+    f.scene->usePerk_TMP("toad");
+    auto* toad = dynamic_cast<RandomFrogBubble*>(f.scene->cannon().first().get());
+    ASSERT_NE(toad, nullptr);
+    EXPECT_NE(toad->currentType(), "1");
+    for (int i = 0; i < 5; ++i) {
+        const auto before = toad->currentType();
+        f.scene->usePerk_TMP("toad");
+        EXPECT_NE(toad->currentType(), before);
+        EXPECT_NE(toad->currentType(), "1");
+    }
+    EXPECT_EQ(f.count(GameSceneEvent::USE_BOOSTER), 6);
+}
+
+TEST(Boosters, TheToadOnAOneColourFieldIsRefusedWithNothingSpent) {
+    BoosterField f(ballsLevel({ceiling({{0, R"(type="0")"}})}, 5, starts({"0", "0"})));
+    f.scene->usePerk_TMP("toad");
+    EXPECT_EQ(f.stock("toad"), 3);
+    EXPECT_EQ(f.count(GameSceneEvent::USE_BOOSTER), 0);
+    EXPECT_EQ(f.queue(), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(f.scene->cannonBallsCounter(), 5);
+}
+
+TEST(Boosters, ACrabBesideACactusChecksTheShotsEndOnceAfterAllItsPops) {
+    // The last shot: the run's end, not the crab's, must judge the level.
+    BoosterField f(
+        ballsLevel({ceiling({{4, R"(type="0")"}, {5, R"(type="cactus")"}, {6, R"(type="1")"}})}, 1, starts({"crab"})));
+    f.fireAt({320, 0});
+    ASSERT_EQ(f.count(GameSceneEvent::FIRE), 1);
+    bool cactusGoneAtEnd = false;
+    f.scene->addEventListener(GameSceneEvent::BUBBLES_ZERO, f.scene.get(), [&](Event&) {
+        cactusGoneAtEnd = !f.scene->matcher().popping() && bubbleAt(*f.scene, 0, 5) == nullptr;
+    });
+    f.frames(400);
+    EXPECT_FALSE(f.scene->shot().inFlight());
+    EXPECT_EQ(f.count(GameSceneEvent::BUBBLES_ZERO), 1);
+    EXPECT_TRUE(cactusGoneAtEnd);
+}
+
+TEST(Boosters, ACrabKnocksDownWhatItTouchesAndEndsOnceAtItsLimit) {
+    BoosterField f(
+        ballsLevel({ceiling({{4, R"(type="0")"}, {5, R"(type="1")"}, {6, R"(type="2")"}})}, 5, starts({"0", "0"})));
+    f.scene->usePerk_TMP("crab");
+    const auto armings = f.scene->shot().armings();
+    f.fireAt({320, 0});
+    for (int i = 0; i < 400 && f.scene->shot().armings() == armings; ++i) {
+        f.frames(1);
+    }
+    EXPECT_EQ(f.scene->shot().armings(), armings + 1);
+    EXPECT_EQ(bubbleAt(*f.scene, 0, 5), nullptr);
+    f.frames(300);
+    EXPECT_EQ(f.scene->shot().armings(), armings + 1) << "re-armed once";
+    EXPECT_TRUE(f.scene->liveObjects().empty());
+}
+
+TEST(Boosters, APenguinEndsOnceAtAnObstacleOrOutOfItsArea) {
+    struct Case {
+        const char* at;
+        bool reaches;
+    };
+    for (const Case& c : {Case{R"(type="hive" counter="3")", true}, Case{hc, true}, Case{R"(type="0")", false}}) {
+        BoosterField f(ballsLevel({ceiling({{5, c.at}, {4, R"(type="1")"}})}, 5, starts({"0", "0"})));
+        f.scene->usePerk_TMP("penguin");
+        const auto armings = f.scene->shot().armings();
+        f.fireAt({320, 0});
+        f.frames(600);
+        EXPECT_FALSE(f.scene->shot().inFlight()) << c.at;
+        EXPECT_EQ(f.scene->shot().armings(), armings + 1) << c.at;
+        EXPECT_EQ(bubbleAt(*f.scene, 0, 5) != nullptr, c.reaches) << c.at;
+    }
+}
+
+} // namespace
+} // namespace tovik
