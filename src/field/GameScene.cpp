@@ -346,8 +346,7 @@ void GameScene::usePerk_TMP(const std::string& type) {
 std::vector<Ref<PhysicsBody>> GameScene::findNeighborhoods(PhysicsBody& body, bool includeMaster) const {
     std::vector<Ref<PhysicsBody>> result;
     if (includeMaster) {
-        result.push_back(body.shared_from_this() ? std::static_pointer_cast<PhysicsBody>(body.shared_from_this())
-                                                 : nullptr);
+        result.push_back(std::static_pointer_cast<PhysicsBody>(body.shared_from_this()));
     }
     const auto& record = recordOf(body);
     auto around = grid_.neighbours({record.x, record.y});

@@ -114,6 +114,9 @@ public:
     [[nodiscard]] int pointsIncrA() const { return pointsIncrA_; }
     [[nodiscard]] int pointsIncrB() const { return pointsIncrB_; }
     [[nodiscard]] bool isRunning() const { return running_; }
+    /// A developer's pause: the frame step does nothing while it lasts; the field's delayed calls still count.
+    void setPaused(bool paused) { paused_ = paused; }
+    [[nodiscard]] bool paused() const { return paused_; }
     [[nodiscard]] ICharacter* character() const { return services_.character.get(); }
     [[nodiscard]] IFlies* flies() const { return services_.flies.get(); }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRightLimit = 638;
 constexpr int kLeftLimit = 6;
+// The sine of the flattest angle that fires, about 4.6 degrees above the horizontal.
+constexpr float kMinimumRise = 0.08f;
 } // namespace
 
 Cell ShotController::pickCell(Cell b, double theta) {
@@ -176,8 +178,9 @@ void ShotController::fireCannonZoneClick() {
     if (scene_.cannon_->numBubbles() == 0 || scene_.cannonBlocked_) {
         return;
     }
-    // A shot must leave upwards, or it would never meet the ceiling or a bubble.
-    if (!(direction_.y < 0) || direction_.length() == 0) {
+    // A shot must leave upwards, or it would never meet the ceiling or a bubble; one that barely rises would
+    // bounce between the walls for minutes.
+    if (direction_.length() == 0 || !(direction_.y / direction_.length() <= -kMinimumRise)) {
         return;
     }
     scene_.blockCannon(true);

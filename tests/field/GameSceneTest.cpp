@@ -76,6 +76,9 @@ TEST(GameScene, ReleaseWithoutAnUpwardAimFiresNothing) {
     f.aimAt({600, 760});                                // level with the cannon
     f.scene->fireCannonZoneClick();
     EXPECT_EQ(f.count(GameSceneEvent::FIRE), 0);
+    f.aimAt({1000, 740}); // upwards by under two degrees: it would bounce between the walls for minutes
+    f.scene->fireCannonZoneClick();
+    EXPECT_EQ(f.count(GameSceneEvent::FIRE), 0);
     f.aimAt({300, 900}); // downwards
     f.scene->fireCannonZoneClick();
     EXPECT_EQ(f.count(GameSceneEvent::FIRE), 0);
@@ -114,6 +117,15 @@ TEST(GameScene, RandomBubblesWithNoColourOnTheFieldDrawFromTheLevel) {
     EXPECT_EQ(BubbleFactory::getBallFromXML(BallSpec("rand"))->data().type(), "3");
     f.scene->superAvBallTypes().clear();
     EXPECT_EQ(BubbleFactory::getBallFromXML(BallSpec("rand"))->data().type(), "0");
+}
+
+TEST(GameScene, ScalesToItsContainersHeight) {
+    FieldFixture f(levelText({kRow11}, 10));
+    f.scene->scaleToContainer(640, 460);
+    EXPECT_FLOAT_EQ(f.scene->MAIN_GAME_LAYER->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(f.scene->x(), 160);
+    f.scene->scaleToContainer(640, 0); // no container: nothing changes
+    EXPECT_FLOAT_EQ(f.scene->MAIN_GAME_LAYER->scaleX(), 0.5f);
 }
 
 TEST(GameScene, DisposeTwiceLeavesNothing) {
