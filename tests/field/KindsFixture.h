@@ -3,6 +3,7 @@
 #include "FieldFixture.h"
 #include "field/boosters/FieldBoosters.h"
 #include "field/bubbles/BubbleKinds.h"
+#include "field/flies/FieldFlies.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ struct KindsScope {
     ~KindsScope() { unregisterBubbleKinds(); }
 };
 
-/// A field whose boosters work, with a stock of each, and every event it raises written down.
+/// A field whose boosters and flies work, with a stock of each booster, and every event it raises written down.
 struct BoosterField {
     explicit BoosterField(const std::string& text, int stock = 3, std::uint64_t seed = 7) : random(seed) {
         ApplicationProperties::setSkinSource([] { return std::string("scene.character.height=160\n"); });
@@ -23,6 +24,7 @@ struct BoosterField {
         GameSceneServices services;
         services.random = &random;
         services.boosters = std::make_shared<FieldBoosters>();
+        services.flies = flies;
         scene = make<GameScene>(LevelFile::parse(text, "test.xml"), services);
         for (const char* type : {GameSceneEvent::FIRE, GameSceneEvent::BUBBLES_ZERO, GameSceneEvent::USE_BOOSTER,
                                  GameSceneEvent::BUY_BOOSTER, GameSceneEvent::END_GAME}) {
@@ -66,6 +68,7 @@ struct BoosterField {
 
     KindsScope kinds;
     Random random;
+    std::shared_ptr<FieldFlies> flies = std::make_shared<FieldFlies>();
     Ref<GameScene> scene;
     std::vector<std::string> events;
 };
