@@ -85,6 +85,28 @@ TEST(Boosters, TheToadOnAOneColourFieldIsRefusedWithNothingSpent) {
     EXPECT_EQ(f.scene->cannonBallsCounter(), 5);
 }
 
+TEST(Boosters, AToadLandsAsItsColourOnlyInAGroupAndNeverFromTheCeiling) {
+    struct Case {
+        const char* under;
+        std::size_t gridAfter;
+    };
+    // Beside a single bubble of its colour, or beside none, it is taken away at once; under a gap it meets the
+    // ceiling.
+    for (const Case& c : {Case{R"(type="0")", 11}, Case{hc, 11}, Case{"-", 10}}) {
+        BoosterField f(
+            ballsLevel({ceiling({{0, R"(type="1")"}, {1, R"(type="0")"}, {5, c.under}})}, 5, starts({"0", "1"})));
+        f.scene->usePerk_TMP("toad"); // it shows "0": never the alternate's colour
+        ASSERT_EQ(f.queue().front(), "toad");
+        const auto armings = f.scene->shot().armings();
+        f.fireAt({320, 0});
+        for (int i = 0; i < 400 && f.scene->shot().armings() == armings; ++i) {
+            f.frames(1);
+        }
+        EXPECT_EQ(f.scene->shot().armings(), armings + 1) << c.under;
+        EXPECT_EQ(f.scene->grid().size(), c.gridAfter) << c.under;
+    }
+}
+
 TEST(Boosters, ACrabBesideACactusChecksTheShotsEndOnceAfterAllItsPops) {
     // The last shot: the run's end, not the crab's, must judge the level.
     BoosterField f(

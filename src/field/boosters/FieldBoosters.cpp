@@ -102,8 +102,15 @@ void FieldBoosters::onContact(GameScene& scene, int cellX, int cellY, bool ceili
         if (ceiling) {
             end(scene);
         } else {
-            // It lands as a bubble of its colour, and stays only in a group.
-            scene.shot().settle(toad->currentType(), {cellX, cellY}, true);
+            // It sits in the cell for a moment, then lands as a bubble of its colour that stays only in a group.
+            if (auto* ball = scene.physics().cannonBall()) {
+                ball->setVelocity({0, 0});
+                scene.physics().space().remove(*ball);
+            }
+            GameScene* at = &scene;
+            scene.timeline().after(TOAD_LANDING_FRAMES, [at, type = toad->currentType(), cellX, cellY] {
+                at->shot().settle(type, {cellX, cellY}, true);
+            });
         }
         return;
     }

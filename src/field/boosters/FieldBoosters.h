@@ -16,6 +16,7 @@ class FieldBoosters : public IBoosterRules {
 public:
     /// The area of a flight: a penguin ends above the visible field or below the cannon, a crab below the cannon.
     static constexpr float AREA_TOP = -29;
+    static constexpr int TOAD_LANDING_FRAMES = 30;
 
     void usePerk(GameScene& scene, const std::string& type) override;
     void onContact(GameScene& scene, int cellX, int cellY, bool ceiling) override;
