@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovik {
 
@@ -200,7 +201,15 @@ void FieldBoosters::onWall(GameScene& scene) {
 void FieldBoosters::checkFlight(GameScene& scene) {
     auto* perk = firedPerk(scene);
     auto* ball = scene.physics().cannonBall();
-    if (!perk || !ball || dynamic_cast<RandomFrogBubble*>(perk)) {
+    if (!perk || !ball) {
+        return;
+    }
+    const Point v = ball->velocity();
+    if (v.x != 0 || v.y != 0) {
+        perk->setHeading(std::atan2(v.y, v.x));
+    }
+    // The toad has no area and no checks of its own.
+    if (dynamic_cast<RandomFrogBubble*>(perk)) {
         return;
     }
     const float y = ball->position().y;

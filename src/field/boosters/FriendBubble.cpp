@@ -1,6 +1,10 @@
 #include "field/boosters/FriendBubble.h"
 
+#include "field/GameScene.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Random.h"
+
+#include <numbers>
 
 namespace tovik {
 
@@ -19,7 +23,10 @@ void FriendBubble::setMode(int mode) {
         return;
     }
     Bubble::setMode(mode);
-    if (mode == BubbleMode::FLY) {
+    stopIdle();
+    if (mode == BubbleMode::IDLE) {
+        scheduleIdle();
+    } else if (mode == BubbleMode::FLY) {
         playAnimation(FLY);
     } else if (mode == BubbleMode::HIT) {
         playAnimation(IMPACT, true);
@@ -64,7 +71,43 @@ bool FriendBubble::runDestructionChecks() {
     return true;
 }
 
+void FriendBubble::scheduleIdle() {
+    auto* scene = data().scene();
+    if (!scene || idleList.empty()) {
+        return;
+    }
+    const double seconds = 3 + 3 * scene->random().next();
+    std::weak_ptr<Object> weak = shared_from_this();
+    idle_ = scene->timeline().after(seconds * 60, [weak, this, scene] {
+        if (!weak.lock()) {
+            return;
+        }
+        idle_ = 0;
+        if (mode() != BubbleMode::IDLE || idleList.empty()) {
+            return;
+        }
+        playAnimation(idleList[scene->random().below(static_cast<std::uint32_t>(idleList.size()))]);
+        scheduleIdle();
+    });
+}
+
+void FriendBubble::stopIdle() {
+    if (idle_ != 0) {
+        if (auto* scene = data().scene()) {
+            scene->timeline().cancel(idle_);
+        }
+        idle_ = 0;
+    }
+}
+
+void FriendBubble::setHeading(float radians) {
+    if (auto* clip = look_.clip(); clip && rotateViewByMovementDirection) {
+        clip->setRotation(mode() == BubbleMode::FLY ? radians + static_cast<float>(std::numbers::pi / 2) : 0);
+    }
+}
+
 void FriendBubble::dispose() {
+    stopIdle();
     checks_.clear();
     look_.dispose();
     Bubble::dispose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/Bubble.h"
+#include "field/FrameTimeline.h"
 #include "field/bubbles/ClipLook.h"
 
 #include <functional>
@@ -35,6 +36,8 @@ public:
     /// False when it ended.
     bool runDestructionChecks();
     [[nodiscard]] const ClipLook& look() const { return look_; }
+    /// Turns the clip with the heading of the flight (radians, y down), for the kinds that turn.
+    void setHeading(float radians);
     void dispose() override;
 
     bool rotateViewByMovementDirection = false;
@@ -49,7 +52,12 @@ protected:
     ClipLook look_;
 
 private:
+    /// While waiting in the cannon, an idle sequence every 3 to 6 s.
+    void scheduleIdle();
+    void stopIdle();
+
     std::string animClass_;
+    FrameTimeline::Id idle_ = 0;
     std::vector<std::pair<std::string, std::function<bool()>>> checks_;
 };
 
