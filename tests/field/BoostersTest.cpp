@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tovik {
 namespace {
 
@@ -107,20 +109,24 @@ TEST(Boosters, AToadLandsAsItsColourOnlyInAGroupAndNeverFromTheCeiling) {
     }
 }
 
-TEST(Boosters, ACrabBesideACactusChecksTheShotsEndOnceAfterAllItsPops) {
-    // The last shot: the run's end, not the crab's, must judge the level.
-    BoosterField f(
-        ballsLevel({ceiling({{4, R"(type="0")"}, {5, R"(type="cactus")"}, {6, R"(type="1")"}})}, 1, starts({"crab"})));
-    f.fireAt({320, 0});
-    ASSERT_EQ(f.count(GameSceneEvent::FIRE), 1);
-    bool cactusGoneAtEnd = false;
-    f.scene->addEventListener(GameSceneEvent::BUBBLES_ZERO, f.scene.get(), [&](Event&) {
-        cactusGoneAtEnd = !f.scene->matcher().popping() && bubbleAt(*f.scene, 0, 5) == nullptr;
-    });
-    f.frames(400);
-    EXPECT_FALSE(f.scene->shot().inFlight());
-    EXPECT_EQ(f.count(GameSceneEvent::BUBBLES_ZERO), 1);
-    EXPECT_TRUE(cactusGoneAtEnd);
+TEST(Boosters, ABoosterThatMeetsACactusChecksTheShotsEndOnceAfterAllItsPops) {
+    for (const char* perk : {"crab", "penguin"}) {
+        BoosterField f(ballsLevel({ceiling({{4, R"(type="0")"}, {5, R"(type="cactus")"}, {6, R"(type="1")"}})}, 2,
+                                  starts({perk, "0"})));
+        const auto armings = f.scene->shot().armings();
+        f.fireAt({320, 0});
+        ASSERT_EQ(f.count(GameSceneEvent::FIRE), 1);
+        std::optional<bool> armedAfterThePops;
+        for (int i = 0; i < 400; ++i) {
+            f.frames(1);
+            if (!armedAfterThePops && f.scene->shot().armings() > armings) {
+                armedAfterThePops = !f.scene->matcher().popping() && bubbleAt(*f.scene, 0, 5) == nullptr;
+            }
+        }
+        ASSERT_TRUE(armedAfterThePops.has_value()) << perk << " never re-armed";
+        EXPECT_TRUE(*armedAfterThePops) << perk;
+        EXPECT_EQ(f.scene->shot().armings(), armings + 1) << perk;
+    }
 }
 
 TEST(Boosters, ACrabKnocksDownWhatItTouchesAndEndsOnceAtItsLimit) {
