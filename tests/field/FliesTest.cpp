@@ -1,4 +1,5 @@
 #include "KindsFixture.h"
+#include "field/bubbles/MorphBubble.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,23 @@ TEST(Flies, HitsAddTheFlysPointsAndASuperFlyCopiesOncePerCooldown) {
     EXPECT_EQ(f.scene->bubbleOf(*copy)->data().type(), "0");
     f.frames(600);
     EXPECT_TRUE(f.scene->liveObjects().empty()) << "the copy lands in a basket too";
+}
+
+TEST(Flies, ACopyKeepsTheKindOfTheBubbleItCopies) {
+    auto text = ballsLevel({{R"(type="morph" colorType1="2" colorType2="4")", R"(type="0")", R"(type="0")",
+                             R"(type="0")", R"(type="0")", R"(type="0")", R"(type="0")"}});
+    BoosterField f(text.replace(text.find("</config>"), 9, R"(<flys maxNum="8"/></config>)"));
+    for (int i = 0; i < 5; ++i) {
+        f.flies->addFly(1, {});
+    }
+    auto* top = f.scene->grid().bodyAt(BubbleGrid::cellAt(0, 0));
+    auto falling = std::static_pointer_cast<PhysicsBody>(top->shared_from_this());
+    f.scene->baskets().strewBalls({falling});
+    f.flies->handler_flyCollision(*f.flies->flys()[0], *falling);
+    auto* copy = dynamic_cast<MorphBubble*>(f.scene->bubbleOf(*f.scene->liveObjects().back()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->morphData().type1, "2");
+    EXPECT_EQ(copy->morphData().type2, "4");
 }
 
 TEST(Flies, SettingAFlyFieldToItsOwnValueSaysNothing) {

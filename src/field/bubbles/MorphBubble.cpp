@@ -13,6 +13,27 @@ void MorphBubble::created() {
     _iconContainer->setScale(1.4f);
     icon_ = make<Sprite>();
     Bubble::created();
+    spin();
+}
+
+void MorphBubble::spin() {
+    auto* scene = data().scene();
+    if (!scene) {
+        return;
+    }
+    std::weak_ptr<Object> weak = shared_from_this();
+    spin_ = scene->timeline().tween(
+        180,
+        [weak, this](double t) {
+            if (weak.lock()) {
+                _iconContainer->setRotation(static_cast<float>(2 * std::numbers::pi * t));
+            }
+        },
+        [weak, this] {
+            if (weak.lock()) {
+                spin();
+            }
+        });
 }
 
 void MorphBubble::updateView(const std::string&) {
@@ -85,12 +106,12 @@ void MorphBubble::tick() {
 }
 
 void MorphBubble::dispose() {
-    if (swap_ != 0) {
-        if (auto* scene = data().scene()) {
-            scene->timeline().cancel(swap_);
-        }
-        swap_ = 0;
+    if (auto* scene = data().scene()) {
+        scene->timeline().cancel(swap_);
+        scene->timeline().cancel(spin_);
     }
+    swap_ = 0;
+    spin_ = 0;
     Bubble::dispose();
 }
 

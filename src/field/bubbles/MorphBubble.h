@@ -32,11 +32,15 @@ protected:
     void created() override;
 
 private:
+    /// The icon turns once every 180 frames for as long as the ball lives.
+    void spin();
+
     Ref<Sprite> _fakeIcon;
     Ref<Sprite> _iconContainer;
     Ref<Sprite> icon_;
     std::uint32_t iconTint_ = 0xFFFFFF;
     FrameTimeline::Id swap_ = 0;
+    FrameTimeline::Id spin_ = 0;
 };
 
 } // namespace tovik

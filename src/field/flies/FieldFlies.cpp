@@ -2,6 +2,8 @@
 
 #include "field/BubbleFactory.h"
 #include "field/GameScene.h"
+#include "field/bubbles/AddingBubblesBubble.h"
+#include "field/bubbles/ObstacleData.h"
 #include "model/settings/ConfigBubbles.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -25,6 +27,17 @@ std::vector<Point> pointsOf(const Value& list) {
         }
     }
     return points;
+}
+
+/// A copy of a bubble's data of its own class, so that the copy's view finds what its kind keeps there.
+template <class... Kinds>
+std::unique_ptr<BubbleData> cloneData(const BubbleData& data) {
+    std::unique_ptr<BubbleData> copy;
+    ((copy = copy ? std::move(copy)
+                  : (dynamic_cast<const Kinds*>(&data) ? std::make_unique<Kinds>(static_cast<const Kinds&>(data))
+                                                       : nullptr)),
+     ...);
+    return copy ? std::move(copy) : std::make_unique<BubbleData>(data);
 }
 
 } // namespace
@@ -180,7 +193,8 @@ void FieldFlies::copyBubble(Fly& fly, PhysicsBody& falling) {
     auto& record = recordOf(*copy);
     record.creation = static_cast<double>(now);
     record.points = recordOf(falling).points;
-    auto data = std::make_unique<BubbleData>(original->data());
+    auto data = cloneData<MorphBubbleData, AddingBubblesBubbleData, IceBubbleData, SpawnerBubbleData,
+                          BlackHoleBubbleData, GameOverBubbleData>(original->data());
     auto view = BubbleFactory::getBubbleFromData(std::move(data));
     scene_->baskets().addLiveBall(copy, view);
     const double angle = falling.rotation() + (scene_->random().next() - 0.5) * std::numbers::pi;
