@@ -1,5 +1,6 @@
 #include "KindsFixture.h"
 #include "field/boosters/PerkBubbles.h"
+#include "platform/core/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,27 @@ TEST(Boosters, ACrabKnocksDownWhatItTouchesAndEndsOnceAtItsLimit) {
     f.frames(300);
     EXPECT_EQ(f.scene->shot().armings(), armings + 1) << "re-armed once";
     EXPECT_TRUE(f.scene->liveObjects().empty());
+}
+
+TEST(Boosters, ACrabEndsByLogicOnceWhenItsLimitAndItsTimeRunOutTogether) {
+    testing::KindsScope kinds;
+    auto clock = std::make_shared<ManualClock>(0);
+    Clock::install(clock);
+    auto crab = std::dynamic_pointer_cast<CrabBubble>(BubbleFactory::getBallFromXML(BallSpec("crab")));
+    ASSERT_NE(crab, nullptr);
+    int ended = 0;
+    crab->addEventListener(BubbleFriendEvent::DESTROY_BY_LOGIC, crab.get(), [&](Event&) { ++ended; });
+    clock->advance(10'000);
+    EXPECT_TRUE(crab->runDestructionChecks()) << "the lifetime starts at the first touch";
+    crab->plusCollision();
+    EXPECT_TRUE(crab->runDestructionChecks());
+    crab->plusCollision();
+    clock->advance(2'000);
+    EXPECT_FALSE(crab->runDestructionChecks());
+    EXPECT_FALSE(crab->runDestructionChecks());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(crab->mode(), BubbleMode::DESTROY_BY_LOGIC);
+    Clock::install(std::make_shared<SystemClock>());
 }
 
 TEST(Boosters, APenguinEndsOnceAtAnObstacleOrOutOfItsArea) {
