@@ -4,6 +4,9 @@
 #include "field/boosters/FieldBoosters.h"
 #include "field/bubbles/BubbleKinds.h"
 #include "field/flies/FieldFlies.h"
+#include "platform/animation/Animation.h"
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -14,6 +17,30 @@ namespace tovik::testing {
 struct KindsScope {
     KindsScope() { registerBubbleKinds(); }
     ~KindsScope() { unregisterBubbleKinds(); }
+};
+
+/// Small clips made in memory, each with two frames to every named sequence, found by the kinds while it lives.
+struct ClipsScope {
+    explicit ClipsScope(const std::map<std::string, std::vector<std::string>>& sequences) {
+        for (const auto& [id, names] : sequences) {
+            AnimationDescription description;
+            description.id = id;
+            description.frameRate = 30;
+            description.frameCount = static_cast<int>(names.size()) * 2;
+            int frame = 1;
+            for (const auto& name : names) {
+                description.sequences.push_back({name, frame, frame + 1});
+                frame += 2;
+            }
+            animations[id] = std::make_shared<const Animation>(description, std::vector<std::shared_ptr<Texture>>{});
+        }
+        ClipLook::setAnimationSource([this](std::string_view id) -> std::shared_ptr<const Animation> {
+            auto found = animations.find(std::string(id));
+            return found == animations.end() ? nullptr : found->second;
+        });
+    }
+    ~ClipsScope() { ClipLook::setAnimationSource({}); }
+    std::map<std::string, std::shared_ptr<const Animation>> animations;
 };
 
 /// A field whose boosters and flies work, with a stock of each booster, and every event it raises written down.

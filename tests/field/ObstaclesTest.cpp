@@ -190,5 +190,41 @@ TEST(Obstacles, MorphBallSwapsWhileAttachedAndKeepsItsColoursOnceItFalls) {
     EXPECT_EQ(morph->matchColour(), "5");
 }
 
+TEST(Obstacles, TheClipsFollowTheCounts) {
+    KindsScope kinds;
+    testing::ClipsScope clips(
+        {{"Bubbles_Hive",
+          {"Hive_1", "Hive_1-2", "Hive_2", "Hive_2-3", "Hive_3", "Hive_3-4", "Hive_4", "Hive_bloom", "Close_door"}},
+         {"Bubbles_Bumblebee",
+          {"Bee_1_Idle", "Bee_3_Idle", "Transformation_3-4", "Bee_4_Idle", "Transformation_4-5", "Bee_5_Idle", "Magic",
+           "Bee_Happy_Idle"}},
+         {"Bubbles_Flower", {"idle", "fall_1", "fall_2", "fall_3", "fall_4", "fall_5"}}});
+    FieldFixture f(ballsLevel({{c0, hive, c1, bee, c2, over}}));
+    f.frames(71);
+    auto* spawner = bubbleAt<SpawnerBubble>(*f.scene, 0, 1);
+    auto* bumble = bubbleAt<BlackHoleBubble>(*f.scene, 0, 3);
+    auto* counter = bubbleAt<GameOverBubble>(*f.scene, 0, 5);
+    ASSERT_TRUE(spawner && bumble && counter);
+    ASSERT_NE(spawner->look().clip(), nullptr);
+    EXPECT_FLOAT_EQ(spawner->look().clip()->scaleX(), 1.14f / 2 * 1.13f);
+    using Queue = std::vector<std::string>;
+    EXPECT_EQ(spawner->look().clip()->queue(), Queue{"Hive_1"});
+    spawner->markHit();
+    bumble->markHit();
+    counter->markHit();
+    spawner->tick();
+    bumble->tick();
+    counter->tick();
+    EXPECT_EQ(spawner->look().clip()->queue(), (Queue{"Hive_1-2", "Hive_2"}));
+    EXPECT_EQ(bumble->look().clip()->queue(), Queue{"Bee_3_Idle"}) << "there is no state 2";
+    EXPECT_EQ(counter->look().clip()->queue(), Queue{"fall_1"});
+    spawner->tick();
+    bumble->tick();
+    EXPECT_EQ(bumble->look().clip()->queue(), (Queue{"Transformation_3-4", "Bee_4_Idle"}));
+    spawner->tick();
+    spawner->tick(); // fills and closes
+    EXPECT_EQ(spawner->look().clip()->queue(), (Queue{"Hive_bloom", "Close_door", "Hive_1"}));
+}
+
 } // namespace
 } // namespace tovik
