@@ -112,6 +112,25 @@ TEST(Flies, ACopyKeepsTheKindOfTheBubbleItCopies) {
     EXPECT_EQ(copy->morphData().type2, "4");
 }
 
+TEST(Flies, TheLookShowsTheKindItsChangeAfterAMomentAndItsHits) {
+    testing::ClipsScope clips({{"Fly", {"Fly_1", "Fly_3", "Transform_1_3", "Boom_3"}}});
+    BoosterField f(level());
+    for (int i = 0; i < 5; ++i) {
+        f.flies->addFly(1, {});
+    }
+    using Queue = std::vector<std::string>;
+    auto* right = f.flies->flyOf(*f.flies->flys()[0]);
+    auto* left = f.flies->flyOf(*f.flies->flys()[1]);
+    ASSERT_NE(right->look().clip(), nullptr);
+    EXPECT_FLOAT_EQ(right->look().clip()->scaleX(), 1);
+    EXPECT_FLOAT_EQ(left->look().clip()->scaleX(), -1);
+    EXPECT_EQ(right->look().clip()->queue(), Queue{"Fly_1"}) << "the change shows a moment later";
+    f.frames(40);
+    EXPECT_EQ(right->look().clip()->queue(), (Queue{"Transform_1_3", "Fly_3"}));
+    right->onBubbleCollision();
+    EXPECT_EQ(right->look().clip()->queue(), (Queue{"Boom_3", "Fly_3"}));
+}
+
 TEST(Flies, SettingAFlyFieldToItsOwnValueSaysNothing) {
     auto data = make<FlyData>(0, 25, 1);
     int changes = 0;
