@@ -117,6 +117,17 @@ void Baskets::strewBalls(const std::vector<Ref<PhysicsBody>>& bodies) {
     checkDetachedBalls();
 }
 
+void Baskets::addLiveBall(const Ref<PhysicsBody>& body, const Ref<Bubble>& bubble) {
+    if (!body->space()) {
+        scene_.physics_.space().add(body);
+    }
+    body->addCallbackType(scene_.physics_.staticBubbleType);
+    bubble->setPosition(body->position().x, body->position().y - scene_._liveBallsGraphicsContainer->y());
+    scene_._liveBallsGraphicsContainer->addChild(bubble);
+    scene_.bubbles_[body->serial()] = bubble;
+    live_.push_back(body);
+}
+
 void Baskets::updateLiveObjects() {
     auto snapshot = live_;
     for (const auto& body : snapshot) {

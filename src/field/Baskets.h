@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/BasketLabel.h"
+#include "field/Bubble.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <array>
@@ -26,6 +27,8 @@ public:
     void processSpecialBalls();
     void checkDetachedBalls();
     void strewBalls(const std::vector<Ref<PhysicsBody>>& bodies);
+    /// A falling body made off the grid (a fly's copy) falls and scores like the rest; it joins the space if needed.
+    void addLiveBall(const Ref<PhysicsBody>& body, const Ref<Bubble>& bubble);
     /// The frame step's part after physics.
     void updateLiveObjects();
     void fireAllBalls();

@@ -230,7 +230,11 @@ void ShotController::handler_collision(const Interaction& interaction) {
         return;
     }
     auto* ball = scene_.physics_.cannonBall();
-    ball->setVelocity({0, 0});
+    const bool perk = BubbleData::isPerk(cannonBubble_->data().type());
+    // A perk that bounces on keeps its speed; the rules of its kind decide when it stops.
+    if (!perk) {
+        ball->setVelocity({0, 0});
+    }
     scene_.playSound("Ball_cool_" + std::to_string(scene_.random().below(5)));
     const auto& contact = interaction.contacts.front();
     const Point ballGrid{ball->position().x, ball->position().y - scene_.grid_.layerY()};
@@ -314,7 +318,7 @@ bool ShotController::checkSpiderBall(Cell cell) {
     return false;
 }
 
-void ShotController::destroyCurrentCannonBubble() {
+void ShotController::destroyCurrentCannonBubble(bool checkEnd) {
     if (!inFlight_) {
         return;
     }
@@ -326,7 +330,9 @@ void ShotController::destroyCurrentCannonBubble() {
     if (auto* ball = scene_.physics_.cannonBall()) {
         scene_.physics_.space().remove(*ball);
     }
-    scene_.baskets_.checkEndGame();
+    if (checkEnd) {
+        scene_.baskets_.checkEndGame();
+    }
 }
 
 } // namespace tovik

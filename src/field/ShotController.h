@@ -38,7 +38,8 @@ public:
     /// `destroyAfter` removes it again unless it completes a group of three.
     void settle(const std::string& type, Cell cell, bool destroyAfter);
     /// Ends the shot without a snap; only the first call of a shot acts.
-    void destroyCurrentCannonBubble();
+    /// A perk that has set off a destruction run passes `checkEnd` false: the run's end checks the shot's end.
+    void destroyCurrentCannonBubble(bool checkEnd = true);
 
     /// The frame step's part before physics: the view follows the ball.
     void followBall();

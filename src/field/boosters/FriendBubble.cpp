@@ -1,0 +1,116 @@
+#include "field/boosters/FriendBubble.h"
+
+#include "field/GameScene.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Random.h"
+
+#include <numbers>
+
+namespace tovik {
+
+FriendBubble::FriendBubble(std::unique_ptr<BubbleData> data, std::string animClass)
+    : Bubble(std::move(data)), animClass_(std::move(animClass)) {}
+
+void FriendBubble::updateView(const std::string&) {
+    look_.build(*this, animClass_, 1, false, std::nullopt);
+    if (auto* clip = look_.clip()) {
+        clip->stop();
+    }
+}
+
+void FriendBubble::setMode(int mode) {
+    if (mode == this->mode()) {
+        return;
+    }
+    Bubble::setMode(mode);
+    stopIdle();
+    if (mode == BubbleMode::IDLE) {
+        scheduleIdle();
+    } else if (mode == BubbleMode::FLY) {
+        playAnimation(FLY);
+    } else if (mode == BubbleMode::HIT) {
+        playAnimation(IMPACT, true);
+    }
+    handler_modeChanged();
+}
+
+void FriendBubble::playAnimation(const std::string& sequence, bool loop) {
+    auto* clip = look_.clip();
+    if (!clip) {
+        return;
+    }
+    clip->setLoop(loop);
+    if (clip->hasSequence(sequence)) {
+        clip->play(sequence, true);
+    } else {
+        clip->playFromFrame(1);
+    }
+}
+
+void FriendBubble::addDestructionLogic(const std::string& name, std::function<bool()> check) {
+    for (const auto& entry : checks_) {
+        if (entry.first == name) {
+            throw RuntimeError(RuntimeError::Kind::Error, 0, "already registered!");
+        }
+    }
+    checks_.emplace_back(name, std::move(check));
+}
+
+bool FriendBubble::runDestructionChecks() {
+    if (mode() == BubbleMode::DESTROY_BY_LOGIC) {
+        return false;
+    }
+    for (auto it = checks_.rbegin(); it != checks_.rend(); ++it) {
+        if (!it->second()) {
+            setMode(BubbleMode::DESTROY_BY_LOGIC);
+            BubbleFriendEvent event(BubbleFriendEvent::DESTROY_BY_LOGIC, true);
+            dispatchEvent(event);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FriendBubble::scheduleIdle() {
+    auto* scene = data().scene();
+    if (!scene || idleList.empty()) {
+        return;
+    }
+    const double seconds = 3 + 3 * scene->random().next();
+    std::weak_ptr<Object> weak = shared_from_this();
+    idle_ = scene->timeline().after(seconds * 60, [weak, this, scene] {
+        if (!weak.lock()) {
+            return;
+        }
+        idle_ = 0;
+        if (mode() != BubbleMode::IDLE || idleList.empty()) {
+            return;
+        }
+        playAnimation(idleList[scene->random().below(static_cast<std::uint32_t>(idleList.size()))]);
+        scheduleIdle();
+    });
+}
+
+void FriendBubble::stopIdle() {
+    if (idle_ != 0) {
+        if (auto* scene = data().scene()) {
+            scene->timeline().cancel(idle_);
+        }
+        idle_ = 0;
+    }
+}
+
+void FriendBubble::setHeading(float radians) {
+    if (auto* clip = look_.clip(); clip && rotateViewByMovementDirection) {
+        clip->setRotation(mode() == BubbleMode::FLY ? radians + static_cast<float>(std::numbers::pi / 2) : 0);
+    }
+}
+
+void FriendBubble::dispose() {
+    stopIdle();
+    checks_.clear();
+    look_.dispose();
+    Bubble::dispose();
+}
+
+} // namespace tovik
