@@ -41,6 +41,19 @@ std::string recipientsJson(const std::string& friendIds) {
     return json::stringify(list);
 }
 
+/// The address as it may be logged: redacted, and without the token however short it is.
+std::string shownAddress(const std::string& url) {
+    std::string shown = address::redact(url);
+    const auto& token = ApplicationProperties::LOCAL_TOKEN;
+    if (token && !token->empty()) {
+        const std::string encoded = address::percentEncode(*token);
+        for (std::size_t at = shown.find(encoded); at != std::string::npos; at = shown.find(encoded, at)) {
+            shown.replace(at, encoded.size(), "***");
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 ServerControllerMobile::ServerControllerMobile(HttpClient& http, std::shared_ptr<IUserStateFile> stateFile,
@@ -340,7 +353,7 @@ void ServerControllerMobile::fail(const std::string& ident, const std::string& u
             ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, std::nullopt, false, nullptr, ident));
         return;
     }
-    log::debug("Game-server request {} to {} failed: {}", ident, address::redact(url), why);
+    log::debug("Game-server request {} to {} failed: {}", ident, shownAddress(url), why);
     raise(ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, std::nullopt, false, nullptr, ident));
 }
 

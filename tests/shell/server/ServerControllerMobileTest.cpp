@@ -191,6 +191,7 @@ TEST_F(ServerClientTest, TokenGuardedRequestsEscapeEverySegmentAndNeverLogTheTok
     EXPECT_EQ(idents, (std::vector<std::string>{"checkGifts", "takeGiftsById", "takeGiftsById", "(failed sendGift)"}))
         << ::testing::PrintToString(idents);
     EXPECT_EQ(answers[0].data(), Value(R"([{"mid":"7"}])"));
+    EXPECT_TRUE(log.contains("/player/sendGift/***")) << log.all();
     EXPECT_FALSE(log.contains(serverToken)) << log.all();
 }
 
