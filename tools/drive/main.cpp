@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "DialogCommands.h"
 #include "Driver.h"
 #include "app/Game.h"
 #include "platform/core/Clock.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         Host host(std::move(setup), makeGame());
         Driver driver(host, *clock, std::cout);
         addPlatformCommands(driver);
+        addDialogCommands(driver);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
         std::cerr << "drive: " << e.what() << "\n";
