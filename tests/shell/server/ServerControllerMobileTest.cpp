@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -184,13 +185,17 @@ TEST_F(ServerClientTest, TokenGuardedRequestsEscapeEverySegmentAndNeverLogTheTok
     }
 
     // The mail list arrives as its text; the failed gift is answered with no ident.
+    // The requests run side by side, so their answers come in the order in which the server finished them.
     std::vector<std::string> idents;
     for (const auto& a : answers) {
         idents.push_back(a.ident().value_or("(failed " + a.failedIdent().value_or("?") + ")"));
+        if (a.ident() == "checkGifts") {
+            EXPECT_EQ(a.data(), Value(R"([{"mid":"7"}])"));
+        }
     }
-    EXPECT_EQ(idents, (std::vector<std::string>{"checkGifts", "takeGiftsById", "takeGiftsById", "(failed sendGift)"}))
+    std::sort(idents.begin(), idents.end());
+    EXPECT_EQ(idents, (std::vector<std::string>{"(failed sendGift)", "checkGifts", "takeGiftsById", "takeGiftsById"}))
         << ::testing::PrintToString(idents);
-    EXPECT_EQ(answers[0].data(), Value(R"([{"mid":"7"}])"));
     EXPECT_FALSE(log.contains(serverToken)) << log.all();
 }
 
