@@ -12,6 +12,12 @@ namespace {
 bool listed(const std::vector<GridCell>& list, GridCell cell) {
     return std::find(list.begin(), list.end(), cell) != list.end();
 }
+
+// The kinds that sleep until a pop beside them wakes them, and then act every turn.
+bool wakes(const std::string& type) {
+    return type == BubbleData::TYPE_CLOUD || type == BubbleData::TYPE_HIVE || type == BubbleData::TYPE_BUMBLEBEE ||
+           type == BubbleData::TYPE_GAME_OVER;
+}
 } // namespace
 
 Board::Board(const FieldSnapshot& snapshot) : geometry_(snapshot.geometry) {
@@ -212,18 +218,23 @@ Settling Board::settle(GridCell cell, const std::string& type) {
         result.ceilingAfter = emptyCeilingCells();
         return result;
     }
-    // A pop thaws the frozen bubbles beside it.
+    // A pop thaws the frozen bubbles beside it and wakes the obstacles that act each turn.
+    std::vector<GridCell> woken;
     for (auto gone : destroyed) {
-        if (const auto* bubble = at(gone); bubble && bubble->type == BubbleData::TYPE_PRESENT) {
-            ++result.bonusShots;
+        if (const auto* bubble = at(gone)) {
+            result.bonusShots += bubble->type == BubbleData::TYPE_PRESENT ? 1 : 0;
+            result.obstaclesCleared += BubbleData::isSimpleType(bubble->type) ? 0 : 1;
         }
         put(gone, std::nullopt);
         result.clearedRowsSum += gone.row;
         for (auto next : neighbours(gone)) {
-            if (at(next)->frozen) {
-                auto thawed = *at(next);
+            const auto* bubble = at(next);
+            if (bubble->frozen) {
+                auto thawed = *bubble;
                 thawed.frozen = false;
                 put(next, thawed);
+            } else if (wakes(bubble->type) && !listed(woken, next)) {
+                woken.push_back(next);
             }
         }
     }
@@ -259,9 +270,16 @@ Settling Board::settle(GridCell cell, const std::string& type) {
     }
     for (auto occupiedCell : occupied_) {
         if (!attached[static_cast<std::size_t>(occupiedCell.row)][static_cast<std::size_t>(occupiedCell.column)]) {
+            result.obstaclesCleared += BubbleData::isSimpleType(at(occupiedCell)->type) ? 0 : 1;
             put(occupiedCell, std::nullopt);
             result.clearedRowsSum += occupiedCell.row;
             ++result.fallen;
+        }
+    }
+    for (auto cell : woken) {
+        if (const auto* bubble = at(cell)) {
+            ++result.woken;
+            result.countersWoken += bubble->type == BubbleData::TYPE_GAME_OVER ? 1 : 0;
         }
     }
     index();

@@ -31,6 +31,11 @@ struct Settling {
     /// The cells emptied, popped or fallen, with their rows summed, for a taste of height.
     int clearedRowsSum = 0;
     int bonusShots = 0;
+    /// Bubbles of the other kinds among those popped or fallen.
+    int obstaclesCleared = 0;
+    /// Obstacles that a pop beside them woke and that still hang: the game-over counters among them apart.
+    int woken = 0;
+    int countersWoken = 0;
     bool goal = false;
 };
 

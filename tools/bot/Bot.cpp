@@ -21,7 +21,8 @@ double worth(const Settling& s) {
         return 1e5;
     }
     double value = 400.0 * (s.ceilingAfter - s.ceilingBefore);
-    value += 12.0 * s.popped + 25.0 * s.fallen + 40.0 * s.bonusShots;
+    value += 12.0 * s.popped + 25.0 * s.fallen + 40.0 * s.bonusShots + 20.0 * s.obstaclesCleared;
+    value -= 10.0 * s.woken + 60.0 * s.countersWoken;
     if (s.popped == 0) {
         value += 10.0 * (s.groupSize - 1) - 4.0 * s.covered;
     }
