@@ -65,7 +65,11 @@ std::vector<Bot::Option> Bot::options(const Board& board, double stepDegrees) {
     for (int i = 0; i < count; ++i) {
         const double angle = flattest + step * i;
         angles[static_cast<std::size_t>(i)] = angle;
-        if (auto landing = path.trace({static_cast<float>(std::cos(angle)), static_cast<float>(-std::sin(angle))})) {
+        const Point direction{static_cast<float>(std::cos(angle)), static_cast<float>(-std::sin(angle))};
+        if (!board.geometry().touchPoint(direction)) {
+            continue;
+        }
+        if (auto landing = path.trace(direction)) {
             landed[static_cast<std::size_t>(i)] = landing->cell;
             if (besideFlower(board, landing->cell)) {
                 dangers.push_back(angle);

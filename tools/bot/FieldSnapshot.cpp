@@ -4,6 +4,8 @@
 #include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
 
+#include <algorithm>
+
 namespace tovik {
 
 const SeenBubble* FieldSnapshot::at(int row, int column) const {
@@ -15,6 +17,31 @@ const SeenBubble* FieldSnapshot::at(int row, int column) const {
         return nullptr;
     }
     return &*line[static_cast<std::size_t>(column)];
+}
+
+std::optional<Point> FieldGeometry::touchPoint(Point direction) const {
+    const float length = direction.length();
+    if (length == 0 || direction.y >= 0) {
+        return std::nullopt;
+    }
+    const Point d = direction * (1.0f / length);
+    // Kept off the zone's edges by this much, so that rounding to a pixel stays inside.
+    constexpr float inset = 2;
+    const float top = aimZone.top() + inset;
+    const float bottom = aimZone.bottom() - inset;
+    const float left = aimZone.left() + inset;
+    const float right = aimZone.right() - inset;
+    float far = (top - cannon.y) / d.y;
+    if (d.x > 0) {
+        far = std::min(far, (right - cannon.x) / d.x);
+    } else if (d.x < 0) {
+        far = std::min(far, (left - cannon.x) / d.x);
+    }
+    const float near = std::max(0.0f, (bottom - cannon.y) / d.y);
+    if (far <= near) {
+        return std::nullopt;
+    }
+    return cannon + d * far;
 }
 
 FieldSnapshot snapshotOf(GameScene& scene) {
@@ -31,6 +58,8 @@ FieldSnapshot snapshotOf(GameScene& scene) {
     g.evenRowCells = BubbleGrid::cellsInRow(0);
     g.oddRowCells = BubbleGrid::cellsInRow(1);
     g.goalCells = static_cast<int>(ConfigBubbles::ballLine_winBubbleCount().value());
+    // The upper firing zone ends 40 above the cannon.
+    g.aimZone = Rect{g.leftWall, 0, g.rightWall - g.leftWall, g.cannon.y - 40};
 
     for (const auto& body : scene.grid().bodies()) {
         auto* bubble = scene.bubbleOf(*body);

@@ -39,6 +39,8 @@ struct FieldGeometry {
     float minimumRise = 0.08f;
     /// Empty cells in the ceiling row that win the level.
     int goalCells = 6;
+    /// Where a finger aims: the firing zone above the cannon, as far as the field reaches across.
+    Rect aimZone{0, 0, 640, 720};
 
     [[nodiscard]] int cellsInRow(int row) const { return row % 2 == 0 ? evenRowCells : oddRowCells; }
     /// A cell's centre on the grid, whose ceiling is at 0.
@@ -46,6 +48,9 @@ struct FieldGeometry {
         return {cellRadius + cellPitch * static_cast<float>(column) + (row % 2 == 1 ? cellRadius : 0.0f),
                 cellRadius + rowPitch * static_cast<float>(row)};
     }
+    /// The point of the aim zone where a finger aims along `direction` from the cannon, as far from the cannon as
+    /// the zone allows, so that a small slip turns the aim least; none when the aim passes outside the zone.
+    [[nodiscard]] std::optional<Point> touchPoint(Point direction) const;
     /// The same cell where it shows on the field now.
     [[nodiscard]] Point fieldCentre(int row, int column) const {
         Point p = gridCentre(row, column);

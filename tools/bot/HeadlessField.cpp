@@ -1,5 +1,7 @@
 #include "bot/HeadlessField.h"
 
+#include "bot/FieldSnapshot.h"
+
 #include "field/boosters/FieldBoosters.h"
 #include "field/flies/FieldFlies.h"
 
@@ -54,7 +56,11 @@ bool HeadlessField::untilArmed() {
 
 bool HeadlessField::fire(Point direction) {
     const auto before = scene_->shot().shotsFired();
-    scene_->setCannonAngle(scene_->cannonPoint() + direction * 300.0f);
+    const auto touch = snapshotOf(*scene_).geometry.touchPoint(direction);
+    if (!touch) {
+        return false;
+    }
+    scene_->setCannonAngle(*touch);
     scene_->fireCannonZoneClick();
     return scene_->shot().shotsFired() != before;
 }

@@ -32,7 +32,8 @@ public:
     void frames(int count);
     /// Runs until the cannon is armed or the level ends or stops; false when neither came in `kWaitFrames`.
     bool untilArmed();
-    /// Aims along `direction` from the cannon and releases; false when the cannon did not fire.
+    /// Aims along `direction` from the cannon with a finger in the aim zone and releases; false when the cannon
+    /// did not fire.
     bool fire(Point direction);
 
 private:

@@ -69,3 +69,23 @@ TEST(ShotPath, PredictsTheCellOfRealShotsForNearlyAllAims) {
 }
 
 } // namespace tovik::testing
+
+namespace tovik::testing {
+
+TEST(FieldGeometry, AFingerAimsFromTheFarEdgeOfTheZoneAndCannotAimFlatterThanItReaches) {
+    FieldGeometry g;
+    const auto up = g.touchPoint({0, -1});
+    ASSERT_TRUE(up);
+    EXPECT_FLOAT_EQ(up->x, 320);
+    EXPECT_FLOAT_EQ(up->y, 2);
+    const auto side = g.touchPoint({-1, -1});
+    ASSERT_TRUE(side);
+    EXPECT_FLOAT_EQ(side->x, 2);
+    EXPECT_FLOAT_EQ(side->y, 760 - 318);
+    // From the cannon 40 below the zone to its side edge 318 away: nothing flatter than about 7 degrees.
+    EXPECT_FALSE(g.touchPoint({1, -0.12f}));
+    EXPECT_TRUE(g.touchPoint({1, -0.14f}));
+    EXPECT_FALSE(g.touchPoint({1, 0.5f}));
+}
+
+} // namespace tovik::testing
