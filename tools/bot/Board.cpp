@@ -94,6 +94,33 @@ int Board::emptyCeilingCells() const {
     return empty;
 }
 
+int Board::ceilingPromise() const {
+    int best = 0;
+    std::vector<GridCell> seen;
+    for (int column = 0; column < geometry_.cellsInRow(0); ++column) {
+        const GridCell start{0, column};
+        const auto* first = at(start);
+        if (!first || first->frozen || !first->colour || listed(seen, start)) {
+            continue;
+        }
+        std::vector<GridCell> group{start};
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            for (auto next : neighbours(group[i])) {
+                const auto* bubble = at(next);
+                if (!bubble->frozen && bubble->colour == first->colour && !listed(group, next)) {
+                    group.push_back(next);
+                }
+            }
+        }
+        seen.insert(seen.end(), group.begin(), group.end());
+        if (group.size() >= 2) {
+            const auto top = std::count_if(group.begin(), group.end(), [](GridCell c) { return c.row == 0; });
+            best = std::max(best, static_cast<int>(top));
+        }
+    }
+    return best;
+}
+
 std::optional<GridCell> Board::cellAt(Point grid) const {
     const float rowF = (grid.y - geometry_.cellRadius) / geometry_.rowPitch;
     const int row = static_cast<int>(std::lround(rowF));

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] const std::vector<GridCell>& occupied() const { return occupied_; }
     [[nodiscard]] int deepestRow() const;
     [[nodiscard]] int emptyCeilingCells() const;
+    /// The most ceiling cells that one more bubble of a colour would empty: the ceiling cells of the largest
+    /// ceiling group of two or more.
+    [[nodiscard]] int ceilingPromise() const;
     /// The cell whose centre is at this grid position, if any.
     [[nodiscard]] std::optional<GridCell> cellAt(Point grid) const;
 

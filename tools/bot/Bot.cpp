@@ -29,6 +29,11 @@ double worth(const Settling& s) {
     return value;
 }
 
+// What the board left behind offers the next shots: a ceiling group that one more bubble pops.
+double promise(const Board& board) {
+    return 60.0 * board.ceilingPromise();
+}
+
 // A careful player keeps clear of aims that only just reach their cell, and more so of those beside a flower's.
 double safety(const Bot::Option& option) {
     double value = 0;
@@ -138,7 +143,7 @@ std::optional<BotChoice> Bot::choose(const FieldSnapshot& snapshot) const {
         for (const auto& option : reachable) {
             Board after = board;
             const Settling settling = after.settle(option.cell, type);
-            const double score = worth(settling) + safety(option) + tieBreak(option.cell, type);
+            const double score = worth(settling) + promise(after) + safety(option) + tieBreak(option.cell, type);
             const bool last = settling.goal || settling.flower || snapshot.shots <= 1;
             tried.push_back({{swap, option.direction, type, option.cell, score}, std::move(after), last});
         }
@@ -157,7 +162,8 @@ std::optional<BotChoice> Bot::choose(const FieldSnapshot& snapshot) const {
         double best = -1e6;
         for (const auto& option : options(t.after, settings_.aimStepDegrees * 2)) {
             Board after = t.after;
-            best = std::max(best, worth(after.settle(option.cell, next)) + safety(option));
+            const double value = worth(after.settle(option.cell, next));
+            best = std::max(best, value + promise(after) + safety(option));
         }
         t.choice.score += 0.7 * std::max(best, -1000.0);
     }

@@ -12,8 +12,6 @@ TEST(LevelRun, WinsTheFirstTenLevelsOnEverySeed) {
             EXPECT_TRUE(outcome.won) << "level " << number << " seed " << seed << ": " << outcome.status << " after "
                                      << outcome.shotsUsed << " of " << level.cannonBalls << " shots, " << outcome.points
                                      << " points";
-            std::printf("level %d seed %d: %s, %d stars, %d shots, %d points\n", number, static_cast<int>(seed),
-                        outcome.status.c_str(), outcome.stars, outcome.shotsUsed, outcome.points);
         }
     }
 }
