@@ -119,7 +119,7 @@ void play(Driver& driver, std::uint64_t seed) {
                 GameScene* now = drive_field::running();
                 return over() || (now != nullptr && drive_field::armed(*now));
             },
-            shot == 1 ? std::string("armed cannon") : "armed cannon again after shot " + std::to_string(shot - 1));
+            shot == 1 ? std::string("armed cannon") : "armed cannon following shot " + std::to_string(shot - 1));
         if (over()) {
             return;
         }
