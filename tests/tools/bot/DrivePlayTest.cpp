@@ -29,7 +29,9 @@ DriveRun playTo(const std::string& level, int seed) {
     static int runs = 0;
     const auto folder = std::filesystem::path(::testing::TempDir()) / "bot-play";
     std::filesystem::create_directories(folder);
-    const auto stem = folder / ("run-" + std::to_string(++runs));
+    // The tests of this file run side by side in processes of their own: each names its files after itself.
+    const auto stem = folder / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                std::to_string(++runs));
     std::ofstream(stem.string() + ".script") << "wait armed\nplay\nstate\n";
     const std::string command = std::string("env -u DISPLAY \"") + TOVIK_DRIVE + "\" --level \"" + level +
                                 "\" --seed " + std::to_string(seed) + " < \"" + stem.string() + ".script\" > \"" +
