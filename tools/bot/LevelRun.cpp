@@ -29,7 +29,7 @@ LevelOutcome playLevel(const LevelFile& level, std::uint64_t seed, BotSettings s
     }
     outcome.won = outcome.status == "good";
     outcome.points = field.scene().points();
-    outcome.stars = field.scene().state().lightedStarsNumber();
+    outcome.stars = outcome.won ? field.scene().state().lightedStarsNumber() : 0;
     return outcome;
 }
 

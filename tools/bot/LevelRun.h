@@ -12,6 +12,7 @@ struct LevelFile;
 /// How one level went for the bot.
 struct LevelOutcome {
     bool won = false;
+    /// The stars of a win; none for a loss.
     int stars = 0;
     int shotsUsed = 0;
     int points = 0;

@@ -106,12 +106,12 @@ void play(Driver& driver, std::uint64_t seed) {
     if (scene == nullptr) {
         throw DriveError("no level is running");
     }
-    const std::size_t dialogs = driver.state()["dialogs"].size();
     const auto calls = make<OwnerCalls>(*scene);
     const Bot bot(seed);
+    // A dialog over the field takes the touches: the bot stops at once, as it does when one opens.
     const auto over = [&] {
         GameScene* now = drive_field::running();
-        return now == nullptr || now->gameOverStatus || calls->called() || driver.state()["dialogs"].size() > dialogs;
+        return now == nullptr || now->gameOverStatus || calls->called() || driver.state()["dialogs"].size() > 0;
     };
     for (int shot = 1;; ++shot) {
         driver.runUntil(

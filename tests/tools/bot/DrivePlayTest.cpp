@@ -29,7 +29,7 @@ DriveRun playTo(const std::string& level, int seed) {
     static int runs = 0;
     const auto folder = std::filesystem::path(::testing::TempDir()) / "bot-play";
     std::filesystem::create_directories(folder);
-    // The tests of this file run side by side in processes of their own: each names its files after itself.
+    // Each test runs in a process of its own, perhaps beside the others: its files carry its name.
     const auto stem = folder / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                                 std::to_string(++runs));
     std::ofstream(stem.string() + ".script") << "wait armed\nplay\nstate\n";
@@ -65,7 +65,7 @@ std::string written(const std::string& name, const std::vector<std::string>& row
         }
         text += "</line>";
     }
-    const auto path = std::filesystem::path(::testing::TempDir()) / name;
+    const auto path = std::filesystem::path(::testing::TempDir()) / ("bot-play-" + name);
     std::ofstream(path) << text << "</balls></xml>";
     return path.string();
 }

@@ -12,6 +12,7 @@ TEST(LevelRun, WinsTheFirstTenLevelsOnEverySeed) {
             EXPECT_TRUE(outcome.won) << "level " << number << " seed " << seed << ": " << outcome.status << " after "
                                      << outcome.shotsUsed << " of " << level.cannonBalls << " shots, " << outcome.points
                                      << " points";
+            EXPECT_GE(outcome.stars, 1) << "level " << number << " seed " << seed;
         }
     }
 }
@@ -60,6 +61,7 @@ TEST(LevelRun, ALevelThatCannotBeWonEndsWithItsReason) {
                                  c.balls + "</balls></xml>";
         const auto outcome = playLevel(LevelFile::parse(text, "test.xml"), 1);
         EXPECT_FALSE(outcome.won) << c.name;
+        EXPECT_EQ(outcome.stars, 0) << c.name;
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_LE(outcome.shotsUsed, c.shots) << c.name;
     }
