@@ -1,5 +1,6 @@
 #include "online/purchases/DeviceStore.h"
 
+#include "online/purchases/PurchaseControllerAndroid.h"
 #include "platform/core/Log.h"
 #include "platform/device/Settings.h"
 #include "platform/device/store/StandInStore.h"
@@ -31,6 +32,13 @@ std::shared_ptr<StoreBilling> makeDeviceStore(const Settings& settings, LocalSto
         log::warn("The setting store={} names no store; purchases are off", kind);
     }
     return make<UnsupportedStore>(timers);
+}
+
+std::shared_ptr<PurchaseControllerAndroid> makePurchaseController(PurchaseHooks hooks, const Settings& settings,
+                                                                  LocalStores* stores,
+                                                                  std::shared_ptr<DisplayObjectContainer> sheetLayer) {
+    auto store = makeDeviceStore(settings, stores, std::move(sheetLayer), hooks.timers);
+    return make<PurchaseControllerAndroid>(false, false, std::move(hooks), std::move(store));
 }
 
 } // namespace tovik

@@ -14,6 +14,7 @@
 #include "platform/device/store/StoreBilling.h"
 #include "platform/io/Address.h"
 #include "platform/io/HttpClient.h"
+#include "platform/motion/Timer.h"
 #include "platform/motion/TimerService.h"
 
 namespace tovik {
@@ -80,7 +81,7 @@ PurchaseControllerAndroid::PurchaseControllerAndroid(bool needStarterPack, bool 
     : BasePurchaseController(needStarterPack, needSalePack, std::move(hooks)), store_(std::move(store)) {}
 
 void PurchaseControllerAndroid::init() {
-    if (isInited_ || isLoading()) {
+    if (isInited_ || isLoading() || storeStarting_) {
         return;
     }
     configNames_.clear();
@@ -122,6 +123,14 @@ void PurchaseControllerAndroid::onPagesLoaded(Event& event) {
         store_->addEventListener(StoreBilling::CONSUME_SUCCEEDED, this, &PurchaseControllerAndroid::onConsumeSucceeded);
         store_->addEventListener(StoreBilling::CONSUME_FAILED, this, &PurchaseControllerAndroid::onConsumeFailed);
     }
+    storeStarting_ = true;
+    TimerService* timers = hooks_.timers != nullptr ? hooks_.timers : &TimerService::shared();
+    startTimeout_ = timers->setTimeout(this, STORE_START_TIMEOUT_MS, [this] {
+        if (storeStarting_) {
+            log::debug("The store did not answer; the bank shows the pages' prices");
+            endStoreStart();
+        }
+    });
     store_->startService(ApplicationProperties::getSkinProperty(PUBLIC_KEY_PROPERTY).value_or(""));
 }
 
@@ -140,7 +149,7 @@ void PurchaseControllerAndroid::onServiceReady() {
 
 void PurchaseControllerAndroid::onBillingUnsupported() {
     log::debug("sorry, in app billing won't work on this phone!");
-    hideBusy();
+    endStoreStart();
 }
 
 void PurchaseControllerAndroid::onDetailsLoaded(Event& event) {
@@ -164,14 +173,23 @@ void PurchaseControllerAndroid::onDetailsLoaded(Event& event) {
                                               textMember(record, "currencyCode"), product.isPopular(),
                                               product.isBest()));
     }
-    hideBusy();
+    endStoreStart();
     isInited_ = true;
     raise(PurchaseControllerEvent::CONFIG_LOADED);
 }
 
+void PurchaseControllerAndroid::endStoreStart() {
+    storeStarting_ = false;
+    if (startTimeout_) {
+        startTimeout_->stop();
+        startTimeout_.reset();
+    }
+    hideBusy();
+}
+
 void PurchaseControllerAndroid::onDetailsFailed(Event& event) {
     log::debug("ERR loading products: {}", loose::toText(event.data()));
-    hideBusy();
+    endStoreStart();
 }
 
 std::string PurchaseControllerAndroid::storeDescription(const std::string& productId, const std::string& priceText,

@@ -12,6 +12,7 @@ namespace tovik {
 
 class Event;
 class StoreBilling;
+class Timer;
 
 /// Sells the bank's diamond packs through the device's store. Once the product pages are in it starts the store,
 /// writes the store's prices into the catalogue and announces "configLoaded" a second time; a purchase is then
@@ -31,6 +32,9 @@ public:
         {"ru.quillmarsh.tz_diamonds_575", "cash_5_mobile.html"},
     }};
     static constexpr const char* PUBLIC_KEY_PROPERTY = "android.purchase.iab";
+    /// A store that has not told its prices by then is given up for the run's catalogue, so that the busy
+    /// indicator does not stay.
+    static constexpr double STORE_START_TIMEOUT_MS = 30000;
 
     /// What one pack credits: the first of its page's types and the first of its quantities.
     struct Credit {
@@ -73,6 +77,8 @@ private:
     void onPurchaseFailed(Event& event);
     void onConsumeSucceeded(Event& event);
     void onConsumeFailed(Event& event);
+    /// The store's start is over, with its prices or without.
+    void endStoreStart();
 
     /// Ends the attempt under way without a credit; a later poll when `later`, since no store call answers it.
     void cancelPurchase(bool later = false);
@@ -83,6 +89,9 @@ private:
     std::shared_ptr<StoreBilling> store_;
     bool listening_ = false;
     bool serviceReady_ = false;
+    /// From the pages' arrival to the store's details, or its refusal.
+    bool storeStarting_ = false;
+    std::shared_ptr<Timer> startTimeout_;
     std::map<std::string, Credit, std::less<>> credits_;
     std::shared_ptr<BankProductData> lastPurchaseConfig_;
     std::optional<std::string> purchasing_;

@@ -106,7 +106,9 @@ void MobileStatisticPreprocessor::finished(Step step, const SqlResult& result) {
     if (!result.ok()) {
         log::debug("[MobileStatisticPreprocessor] a statement failed: {}", result.error);
         // The rows stay; only what this statement carried is lost. What is held is still written.
-        if (step != Step::InsertHeld) {
+        if (step == Step::InsertHeld) {
+            database_->execute("ROLLBACK");
+        } else {
             idle();
         }
         return;

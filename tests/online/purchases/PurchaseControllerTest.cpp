@@ -197,9 +197,9 @@ TEST_F(PurchaseTest, AFailedPageGoesLastAndFiveFailuresInARowEndTheRun) {
     EXPECT_EQ(controller->coursesHASH().size(), 4u) << "the sale offer is kept apart";
     ASSERT_TRUE(controller->salePackData());
 
-    // A fresh controller on a server that fails page 5 and sends a page 4 that is no XML.
-    stub.script(pagePath + pageName(5), {500, "", false});
-    servePage(4, "<html><head><meta");
+    // A fresh controller on a server that sends a page 4 too long to be a product page and a page 5 cut short.
+    servePage(4, productPage("http://pages/4", "cash", "1", "1") + std::string(300 << 10, ' '));
+    servePage(5, "<html><head><meta");
     controller->dispose();
     events.clear();
     build();
