@@ -1,5 +1,7 @@
 #include "online/queue/MobileStatisticPreprocessor.h"
 
+#include "online/queue/SqlWorker.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +40,8 @@ MobileStatisticPreprocessor::MobileStatisticPreprocessor(Setup setup)
     setup_.client.reset();
 }
 
+MobileStatisticPreprocessor::~MobileStatisticPreprocessor() = default;
+
 void MobileStatisticPreprocessor::created() {
     Object::created();
     if (!(lastSend() > 0)) {
@@ -53,20 +57,27 @@ void MobileStatisticPreprocessor::created() {
         client->addEventListener(AnalyticsApi::IO_ERROR, this, &MobileStatisticPreprocessor::onSendFailed);
         client->addEventListener(AnalyticsApi::ERROR, this, &MobileStatisticPreprocessor::onSendFailed);
     }
-    // The database opens on a later poll, as a device's would; messages are held until then.
-    timers_->setTimeout(this, 0, [this] { open(); });
+    // The database opens on its own thread; messages are held until it has.
+    worker_ = std::make_unique<SqlWorker>(setup_.databaseFile,
+                                          [this](bool ok, const std::string& error) { onOpened(ok, error); });
+    pump_ = timers_->timer(this, 0, 0);
+    pump_->onTimer([this] {
+        if (worker_) {
+            worker_->poll();
+        }
+    });
+    pump_->start();
 }
 
-void MobileStatisticPreprocessor::open() {
+void MobileStatisticPreprocessor::onOpened(bool ok, const std::string& error) {
     if (deprecated_) {
         return;
     }
-    std::string error;
-    database_ = Database::open(setup_.databaseFile, &error);
-    if (!database_) {
+    if (!ok) {
         log::debug("[MobileStatisticPreprocessor] the queue's database did not open: {}", error);
         return;
     }
+    open_ = true;
     trace("database open");
     run(Step::Create, createSql);
 }
@@ -75,7 +86,7 @@ void MobileStatisticPreprocessor::sendMessage(const std::string& messageType, co
     if (deprecated_) {
         return;
     }
-    if (database_ && !running_) {
+    if (open_ && !running_) {
         run(Step::Insert, insertSql,
             Value::object({{":messageType", messageType}, {":params", json::stringify(params)}}));
         return;
@@ -88,12 +99,7 @@ void MobileStatisticPreprocessor::sendMessage(const std::string& messageType, co
 
 void MobileStatisticPreprocessor::run(Step step, std::string sql, Value parameters) {
     running_ = true;
-    timers_->setTimeout(this, 0, [this, step, sql = std::move(sql), parameters = std::move(parameters)] {
-        if (!database_) {
-            running_ = false;
-            return;
-        }
-        const SqlResult result = database_->execute(sql, parameters);
+    worker_->run(std::move(sql), parameters, [this, step](const SqlResult& result) {
         running_ = false;
         finished(step, result);
     });
@@ -107,7 +113,7 @@ void MobileStatisticPreprocessor::finished(Step step, const SqlResult& result) {
         log::debug("[MobileStatisticPreprocessor] a statement failed: {}", result.error);
         // The rows stay; only what this statement carried is lost. What is held is still written.
         if (step == Step::InsertHeld) {
-            database_->execute("ROLLBACK");
+            worker_->run("ROLLBACK", Value(), nullptr);
         } else {
             idle();
         }
@@ -144,7 +150,7 @@ void MobileStatisticPreprocessor::finished(Step step, const SqlResult& result) {
 }
 
 void MobileStatisticPreprocessor::idle() {
-    if (!held_.empty() && database_) {
+    if (!held_.empty() && open_) {
         insertHeld();
         return;
     }
@@ -308,13 +314,18 @@ void MobileStatisticPreprocessor::trace(std::string_view step) const {
     }
 }
 
+bool MobileStatisticPreprocessor::busy() const {
+    return running_ || (worker_ && worker_->busy());
+}
+
 void MobileStatisticPreprocessor::flushHeld() {
-    if (!database_ || held_.empty() || deprecated_) {
+    if (!open_ || held_.empty() || deprecated_) {
         return;
     }
     for (const auto& message : held_) {
-        database_->execute(
-            insertSql, Value::object({{":messageType", message.type}, {":params", json::stringify(message.params)}}));
+        worker_->run(insertSql,
+                     Value::object({{":messageType", message.type}, {":params", json::stringify(message.params)}}),
+                     nullptr);
     }
     held_.clear();
 }
@@ -328,7 +339,9 @@ void MobileStatisticPreprocessor::dispose() {
     if (setup_.networkEvents != nullptr && listeningForNetwork_) {
         setup_.networkEvents->removeEventListenersOf(this);
     }
-    database_.reset();
+    // Ends the thread once what was given has run.
+    worker_.reset();
+    open_ = false;
     Object::dispose();
 }
 

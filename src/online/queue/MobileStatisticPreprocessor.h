@@ -11,12 +11,13 @@
 #include "online/statistic/IStatisticPreprocessor.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/device/NetworkType.h"
-#include "platform/io/Database.h"
 
 namespace tovik {
 
 class AnalyticsApi;
 class LocalStore;
+class SqlWorker;
+struct SqlResult;
 class Timer;
 class TimerService;
 
@@ -25,8 +26,9 @@ class TimerService;
 /// succeeded, so messages outlive restarts and times without a network. A device that has gone more than seven days
 /// without a successful send and is then found off Wi-Fi switches analytics off for good.
 ///
-/// One statement runs at a time, and it ends on a later poll of the timers; messages handed over meanwhile are held
-/// and written together before the queue goes idle. A failed send keeps its row and is tried again after a pause
+/// The database works on a thread of its own (`SqlWorker`), one statement at a time, and each statement ends on a
+/// later poll of the timers; messages handed over meanwhile are held and written together before the queue goes
+/// idle. A failed send keeps its row and is tried again after a pause
 /// that doubles with each failure in a row, from `FIRST_RETRY_MS` to `LAST_RETRY_MS`. A stored message that cannot
 /// be read is dropped. Must be made by `make<MobileStatisticPreprocessor>(...)`.
 class MobileStatisticPreprocessor final : public Object, public IStatisticPreprocessor {
@@ -63,18 +65,21 @@ public:
     };
 
     explicit MobileStatisticPreprocessor(Setup setup);
+    ~MobileStatisticPreprocessor() override;
 
     void sendMessage(const std::string& messageType, const Value& params) override;
 
     [[nodiscard]] bool deprecated() const { return deprecated_; }
-    [[nodiscard]] bool databaseOpen() const { return database_ != nullptr; }
+    [[nodiscard]] bool databaseOpen() const { return open_; }
     [[nodiscard]] bool statementRunning() const { return running_; }
+    /// Whether the database has work given and not yet answered: its opening or a statement.
+    [[nodiscard]] bool busy() const;
     [[nodiscard]] bool messageInFlight() const { return inFlight_; }
     [[nodiscard]] std::size_t heldCount() const { return held_.size(); }
     /// Failed sends in a row.
     [[nodiscard]] int failures() const { return failures_; }
 
-    /// Writes the held messages at once, as before exit.
+    /// Gives the held messages to the database at once, as before exit; they are written before it closes.
     void flushHeld();
     void dispose() override;
 
@@ -88,7 +93,7 @@ private:
         Value params;
     };
 
-    void open();
+    void onOpened(bool ok, const std::string& error);
     void run(Step step, std::string sql, Value parameters = {});
     void finished(Step step, const SqlResult& result);
     /// Writes what is held, or lets the queue rest.
@@ -109,7 +114,9 @@ private:
     Setup setup_;
     std::weak_ptr<AnalyticsApi> client_; // the client holds the queue, so the queue does not hold it
     TimerService* timers_;
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<SqlWorker> worker_;
+    std::shared_ptr<Timer> pump_;
+    bool open_ = false;
     bool deprecated_ = false;
     bool running_ = false;
     bool inFlight_ = false;

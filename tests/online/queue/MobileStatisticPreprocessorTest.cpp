@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -55,10 +56,15 @@ protected:
     }
     void track(const std::string& name) { client->trackEvent(std::string("u1"), name); }
 
-    /// Polls as frames would, for `polls` rounds, waiting on requests in real time.
+    /// Polls as frames would, for `polls` rounds, waiting on requests and on the database in real time.
     void pump(int polls = 40) {
         for (int i = 0; i < polls; ++i) {
             http.wait(http.inFlight() > 0 ? 20ms : 0ms);
+            const auto deadline = std::chrono::steady_clock::now() + 2s;
+            while (queue && queue->busy() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(1ms);
+                timers->poll();
+            }
             http.poll();
             timers->poll();
         }

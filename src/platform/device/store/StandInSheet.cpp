@@ -17,13 +17,12 @@ constexpr float buttonHeight = 76;
 constexpr std::uint32_t backdropColour = 0x000000;
 constexpr float backdropAlpha = 0.6f;
 
-const StockTheme& theme() {
-    if (!Theme::current()) {
-        Theme::setCurrent(std::make_shared<StockTheme>(1.0f));
+/// The game's stock theme when it has one; else one of the sheet's own, so that nothing global changes.
+std::shared_ptr<const StockTheme> theme() {
+    if (auto current = std::dynamic_pointer_cast<const StockTheme>(Theme::current())) {
+        return current;
     }
-    static const StockTheme stock(1.0f);
-    const auto* current = dynamic_cast<const StockTheme*>(Theme::current().get());
-    return current != nullptr ? *current : stock;
+    return std::make_shared<StockTheme>(1.0f);
 }
 
 } // namespace
@@ -41,7 +40,8 @@ void StandInSheet::created() {
 
     const float left = (width_ - panelWidth) / 2;
     const float top = (height_ - panelHeight) / 2;
-    const StockTheme& look = theme();
+    look_ = theme();
+    const StockTheme& look = *look_;
     if (auto panel = look.skin(StockTheme::Picture::Panel)) {
         panel->setPosition(left, top);
         panel->setWidth(panelWidth);
@@ -70,6 +70,10 @@ void StandInSheet::created() {
 std::shared_ptr<Button> StandInSheet::makeButton(const std::string& name, const std::string& label) {
     auto button = make<Button>();
     button->setName(name);
+    button->setDefaultSkin(look_->skin(StockTheme::Picture::ButtonUp));
+    button->setSkin(ButtonState::Down, look_->skin(StockTheme::Picture::ButtonDown));
+    button->setSkin(ButtonState::Hover, look_->skin(StockTheme::Picture::ButtonHover));
+    button->setLabelFormat(look_->buttonFormat());
     button->setLabel(label);
     button->setSize(buttonWidth, buttonHeight);
     addChild(button);

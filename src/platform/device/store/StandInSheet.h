@@ -9,6 +9,7 @@
 namespace tovik {
 
 class Button;
+class StockTheme;
 
 /// The small sheet through which the stand-in store asks whether to buy: a dimmed backdrop that takes every touch,
 /// a panel with the product and the note that no money is taken, and the buttons "standInAccept" and
@@ -37,6 +38,7 @@ private:
     float width_;
     float height_;
     Answer answer_;
+    std::shared_ptr<const StockTheme> look_;
 };
 
 } // namespace tovik
