@@ -1,6 +1,8 @@
 #include "online/purchases/PurchaseControllerAndroid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/events/GameEvents.h"
 #include "model/settings/ApplicationProperties.h"
@@ -292,8 +294,12 @@ void PurchaseControllerAndroid::credit(const std::string& productId, const BankP
     const MoneyData* coin = user->getMoneyDataByType("coin");
     const std::int32_t oldCash = cash != nullptr ? cash->value() : 0;
     const std::int32_t oldCoin = coin != nullptr ? coin->value() : 0;
-    user->readExternal(Value::object({{"cash", oldCash + (credit.type == "cash" ? amount : 0)},
-                                      {"coin", oldCoin + (credit.type == "coin" ? amount : 0)}}));
+    // A balance already near the top of its range stops there rather than wrapping round.
+    const auto add = [](std::int32_t balance, std::int32_t more) {
+        return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{balance} + more, INT32_MAX));
+    };
+    user->readExternal(Value::object({{"cash", add(oldCash, credit.type == "cash" ? amount : 0)},
+                                      {"coin", add(oldCoin, credit.type == "coin" ? amount : 0)}}));
     if (hooks_.saveUser) {
         hooks_.saveUser();
     }

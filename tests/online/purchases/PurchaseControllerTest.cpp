@@ -332,6 +332,27 @@ TEST_F(PurchaseTest, StoreFailuresCancelWithoutCreditAndAStoreThatIsNotThereCanc
     EXPECT_EQ(count(PurchaseControllerEvent::PURCHASE_CANCEL), 2);
 }
 
+/// A store that takes every call and never answers.
+struct SilentStore final : StoreBilling {
+    bool isSupported() const override { return true; }
+    void startService(const std::string&) override {}
+    void loadItemDetails(const std::vector<std::string>&) override {}
+    void loadInventory() override {}
+    void purchase(const std::string&) override {}
+    void consume(const std::string&) override {}
+};
+
+TEST_F(PurchaseTest, AStoreThatNeverAnswersDoesNotLeaveTheGameBusy) {
+    build(make<SilentStore>());
+    controller->init();
+    ASSERT_TRUE(pumpUntil([this] { return count(PurchaseControllerEvent::CONFIG_LOADED) == 1; }));
+    EXPECT_TRUE(busy);
+    clock->advance(static_cast<std::int64_t>(PurchaseControllerAndroid::STORE_START_TIMEOUT_MS));
+    settle();
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(controller->coursesHASH().size(), 5u) << "the pages' packs stay, with their own prices";
+}
+
 TEST_F(PurchaseTest, TheStoreDescriptionEscapesTheStoreTexts) {
     BankProductData product;
     ASSERT_TRUE(product.readExternal(productPage("x", "cash", "110,10", "3.99", true)));
