@@ -225,6 +225,33 @@ TEST_F(PurchaseTest, EmptyPagesCountAsAnsweredAndNoServerFailsQuietly) {
     EXPECT_FALSE(busy);
 }
 
+TEST_F(PurchaseTest, AStalledPageTimesOutWithoutHoldingUpTheOthers) {
+    HttpSettings quick;
+    quick.totalTimeout = 200ms;
+    HttpClient impatient(app.path(), quick);
+    stub.script(pagePath + pageName(1), {200, productPage("http://pages/1", "cash", "1", "1"), true});
+    PurchaseHooks hooks;
+    hooks.http = &impatient;
+    hooks.hideBusy = [this] { busy = false; };
+    hooks.timers = timers.get();
+    hooks.player = [this] { return player.get(); };
+    auto stalled = make<PurchaseControllerAndroid>(false, false, hooks, nullptr);
+    bool failed = false;
+    stalled->addEventListener(PurchaseControllerEvent::CONFIG_LOADED_ERROR, owner.get(),
+                              [&](Event&) { failed = true; });
+    stalled->init();
+    const auto deadline = std::chrono::steady_clock::now() + 8s;
+    while (!failed && std::chrono::steady_clock::now() < deadline) {
+        impatient.wait(5ms);
+        impatient.poll();
+        timers->poll();
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(stalled->coursesHASH().size(), 4u) << "the other packs came in meanwhile";
+    stub.release();
+    stalled->dispose();
+}
+
 TEST_F(PurchaseTest, AFirstPurchaseIsCreditedToldSavedAndReported) {
     loadCatalogue();
     controller->purchase(pack(2));
