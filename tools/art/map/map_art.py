@@ -223,18 +223,21 @@ def land_svg(block, theme, road, space, rnd, bubbles):
     defs = (f'<linearGradient id="ground" gradientUnits="userSpaceOnUse" x1="0" y1="{bottom}" x2="0" y2="{top}">'
             f'<stop offset="0" stop-color="{g0}"/><stop offset="1" stop-color="{g1}"/></linearGradient>')
     body = f'<rect x="0" y="{top}" width="{L.WIDTH}" height="{height}" fill="url(#ground)"/>'
-    # Soft patches of other shades give the ground some life.
-    for _ in range(int(height / 90)):
+    # Soft patches of other shades, fading out to their edges, give the ground some rolling life.
+    for i, colour in enumerate(theme.patches):
+        defs += (f'<radialGradient id="patch{i}"><stop offset="0" stop-color="{colour}" stop-opacity="0.85"/>'
+                 f'<stop offset="0.6" stop-color="{colour}" stop-opacity="0.55"/>'
+                 f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
+    for _ in range(int(height / 70)):
         x, y = rnd.uniform(0, L.WIDTH), rnd.uniform(top, bottom)
-        rx = rnd.uniform(120, 340)
-        body += S.ell(x, y, rx, rx * rnd.uniform(0.3, 0.5), rnd.choice(theme.patches),
-                      extra=f' fill-opacity="{rnd.uniform(0.35, 0.7):.2f}"')
+        rx = rnd.uniform(160, 420)
+        body += S.ell(x, y, rx, rx * rnd.uniform(0.3, 0.5), f"url(#patch{rnd.randrange(len(theme.patches))})")
     for _ in range(int(height / 30)):
         x, y = rnd.uniform(0, L.WIDTH), rnd.uniform(top, bottom)
         body += S.path(f"M{x:.0f} {y:.0f} q4 -14 8 0 q4 -12 8 0", "none", "#000000", 2.5,
                        ' stroke-opacity="0.10"')
     if theme.sides:
-        body += theme.sides(max(own_top, top), own_bottom, rnd, space)
+        body += theme.sides(top, bottom, rnd, space)
     body += draw_road(road, theme, top, bottom)
 
     placed = []
@@ -257,10 +260,10 @@ def land_svg(block, theme, road, space, rnd, bubbles):
                     bubbles.append((round(x), round(y - 40 * scale)))
                 break
     weights = [w for _, w, _, _ in theme.stamps]
-    tries = int(L.WIDTH * (hi - lo) / 1600)
+    tries = int(L.WIDTH * (hi - lo) / 2400)
     for _ in range(tries):
         (draw, r), _, a, b = rnd.choices(theme.stamps, weights)[0]
-        scale = rnd.uniform(a, b)
+        scale = rnd.uniform(a, b) * 1.2
         x, y = rnd.uniform(20, L.WIDTH - 20), rnd.uniform(lo + 1.6 * r * scale, hi)
         # Where a full-sized one does not fit, a smaller one may.
         for shrink in (1, 0.75):
