@@ -82,7 +82,7 @@ def themes():
                            (S.pine(), 2, 0.9, 1.1), (S.stupa(), 1, 0.9, 1.1)],
                           [(S.stupa(), 1.5), (S.peak(), 1.5), (S.prayer_flags(), 1.5)], sides=ridges(True)),
         "11_canyon": Theme(("#e49a62", "#eeae76"), ("#f0b888", "#d9804a", "#f6c89c"), ("#8a3a18", "#f6d2a8", "#d9a070"),
-                           [(S.mesa(), 3, 0.7, 1.1), (S.boulder_red(), 4, 0.9, 1.4), (S.cactus(), 3, 0.8, 1.1),
+                           [(S.mesa(), 5, 0.5, 0.8), (S.boulder_red(), 4, 0.9, 1.4), (S.cactus(), 2, 0.8, 1.1),
                             (S.bush("#7aa83a", "#4a6a1e"), 2, 0.7, 1.0)],
                            [(S.mesa(), 1.6), (S.pond("#4ab4e0", "#2a7aa8", "#c87a4a"), 1.5), (S.mesa(), 1.4)],
                            water=S.pond("#4ab4e0", "#2a7aa8", "#c87a4a"), sides=river("#b8643a", "#4ab4e0", "#d8f4ff")),
