@@ -156,6 +156,11 @@ class Space:
         self.buttons = [b for x, y in levels for b in L.boxes_at(x, y)[:2]]
         self.things = []
 
+    def column_clear(self, x, y):
+        """Whether bubbles rising from (x, y), 200 wide and 800 up, pass no button's face or stars."""
+        column = (x - 100, y - 800, x + 100, y)
+        return column[1] > L.CLOUD_BOTTOM and not any(L.overlaps(column, b) for b in self.buttons)
+
     def road_distance(self, x, y, reach):
         lo = bisect.bisect_left(self.road_y, y - reach)
         hi = bisect.bisect_right(self.road_y, y + reach)
@@ -255,9 +260,11 @@ def land_svg(block, theme, road, space, rnd, bubbles):
             if space.free(x, y, r * scale, 2 * r * scale):
                 space.things.append((x, y, r * scale))
                 placed.append((y, draw(x, y, scale, rnd)))
-                if theme.water is not None and draw.__qualname__ == theme.water[0].__qualname__ and not wet:
+                foot = (round(x), round(y - 40 * scale))
+                if theme.water is not None and draw.__qualname__ == theme.water[0].__qualname__ and not wet \
+                        and space.column_clear(*foot):
                     wet = True
-                    bubbles.append((round(x), round(y - 40 * scale)))
+                    bubbles.append(foot)
                 break
     weights = [w for _, w, _, _ in theme.stamps]
     tries = int(L.WIDTH * (hi - lo) / 2400)
