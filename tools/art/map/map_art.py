@@ -22,7 +22,7 @@ ROAD = (7, 520, 610)
 
 
 class Theme:
-    def __init__(self, ground, patches, road, stamps, landmarks, water=None, sides=None):
+    def __init__(self, ground, patches, road, stamps, landmarks, water=None, sides=None, rows=None):
         self.ground = ground          # colours of the ground from the land's bottom to its top
         self.patches = patches        # colours of soft patches over it
         self.road = road              # edge, surface, stones
@@ -30,6 +30,7 @@ class Theme:
         self.landmarks = landmarks    # (stamp, scale): the land's few big pictures, placed first
         self.water = water            # a stamp the rising bubbles come out of
         self.sides = sides            # what runs down both edges of the land, outside the road's turns
+        self.rows = rows              # things standing in rows down both edges
 
 
 def themes():
@@ -60,7 +61,8 @@ def themes():
         "05_oasis": Theme(("#f2d48a", "#f6dfa0"), ("#f8e6b4", "#e9c577", "#fbeac2"), ("#b3803e", "#fff1cc", "#e6c98a"),
                           [(S.palm(), 5, 0.9, 1.3), (S.cactus(), 1, 0.8, 1.0), (S.tent(), 1, 0.9, 1.1),
                            (S.tent("#4a9ee0"), 1, 0.9, 1.0), (S.camel(), 1, 1, 1.2), (S.rock("#d9b27a", "#9a7440"), 2, 0.8, 1.1)],
-                          [(S.pond(), 1.8), (S.tent("#d94a7a"), 1.5), (S.camel(), 1.5)], water=S.pond()),
+                          [(S.pond(), 1.8), (S.tent("#d94a7a"), 1.5), (S.camel(), 1.5)], water=S.pond(),
+                          rows=edges(S.palm(), 1.0, 1.3)),
         "06_japan": Theme(("#a6d86a", "#b2dd7a"), ("#c4e896", "#8fcb58", "#ffe0ec"), ("#8a8a80", "#e6e2d6", "#c8c4b4"),
                           [(S.cherry_tree(), 6, 0.9, 1.2), (S.lantern(), 1.5, 1, 1.3), (S.torii(), 1, 0.9, 1.1),
                            (S.bush("#5aaa3a", "#2f6a1e"), 2, 0.8, 1.0), (S.stones(), 2, 1, 1.3)],
@@ -68,11 +70,13 @@ def themes():
         "07_trees": Theme(("#4fa848", "#5cb450"), ("#3f9a3a", "#6cc25a", "#48a040"), ("#7a4e26", "#d9b27a", "#b58a54"),
                           [(S.big_tree(), 6, 0.9, 1.2), (S.pine(), 3, 1, 1.3), (S.mushroom(), 3, 0.9, 1.3),
                            (S.bush("#3f9e3a", "#1f5e1c"), 3, 0.9, 1.2), (S.mushroom("#f0a03a"), 1, 0.9, 1.2)],
-                          [(S.tree_house(), 1.5), (S.tree_house(), 1.3), (S.big_tree(), 1.5)]),
+                          [(S.tree_house(), 1.5), (S.tree_house(), 1.3), (S.big_tree(), 1.5)],
+                          rows=edges(S.big_tree(), 1.0, 1.3)),
         "08_park": Theme(("#86d05a", "#94d866"), ("#a6e07a", "#74c048", "#b2e68a"), ("#8a8a94", "#eeeef0", "#d0d0d8"),
                          [(S.round_tree(), 4, 0.9, 1.2), (S.bench(), 3, 1, 1.2), (S.lamp(), 1, 1, 1.2),
                           (S.flowerbed(), 3, 0.9, 1.2), (S.bush(flower="#ffffff"), 2, 0.8, 1.1)],
-                         [(S.fountain(), 1.6), (S.flowerbed(), 1.6), (S.fountain(), 1.3)], water=S.fountain()),
+                         [(S.fountain(), 1.6), (S.flowerbed(), 1.6), (S.fountain(), 1.3)], water=S.fountain(),
+                         rows=edges(S.round_tree(), 1.0, 1.25)),
         "10_vestern": Theme(("#f0c27a", "#f4cd8c"), ("#e9b060", "#f6d8a0", "#dca052"), ("#8a5428", "#e6b070", "#c48a4a"),
                             [(S.cactus(), 6, 0.9, 1.3), (S.wheel(), 2, 1, 1.2), (S.rock("#d08a4a", "#8a4a1c"), 3, 0.9, 1.3),
                              (S.saloon(), 2, 0.9, 1.1), (S.water_tower(), 1, 0.9, 1.1)],
@@ -124,6 +128,7 @@ def river(bank, water, shine):
                     f'stroke-dasharray="60 140" stroke-linecap="round" transform="translate(-24 0)"/>')
             for x, y in pts[::6]:
                 space.things.append((x, y, 95))
+            space.springs += [(round(x), round(y)) for x, y in pts[::15]]
         return out
     return draw
 
@@ -146,6 +151,25 @@ def ridges(snow):
     return draw
 
 
+def edges(stamp, low, high):
+    """A row of one kind of thing down both edges of the land, outside the road's turns."""
+    draw, r = stamp
+    def place(top, bottom, rnd, space):
+        items = []
+        for side in (0, 1):
+            y = bottom - 30
+            while y > top + 3 * r * high:
+                sc = rnd.uniform(low, high)
+                x = rnd.uniform(30, 150) if side == 0 else rnd.uniform(L.WIDTH - 150, L.WIDTH - 30)
+                if space.free(x, y, r * sc * 0.7, 1.8 * r * sc):
+                    items.append((y, draw(x, y, sc, rnd)))
+                    space.things.append((x, y, r * sc * 0.7))
+                y -= rnd.uniform(0.9, 1.3) * r * sc
+        items.sort(key=lambda i: i[0])
+        return "".join(i[1] for i in items)
+    return place
+
+
 class Space:
     """What is taken on the map: the road, the buttons and what has been drawn so far."""
 
@@ -155,6 +179,7 @@ class Space:
         self.road = pts
         self.buttons = [b for x, y in levels for b in L.boxes_at(x, y)[:2]]
         self.things = []
+        self.springs = []             # places in running water where bubbles may rise
 
     def column_clear(self, x, y):
         """Whether bubbles rising from (x, y), 200 wide and 800 up, pass no button's face or stars."""
@@ -246,6 +271,8 @@ def land_svg(block, theme, road, space, rnd, bubbles):
     body += draw_road(road, theme, top, bottom)
 
     placed = []
+    if theme.rows:
+        placed.append((top, theme.rows(top + 20, own_bottom, rnd, space)))
     wet = False
     # Things stand anywhere in the land's own block, also where it fades in over the land above, since it lies on
     # top there: so the two lands' things mingle at the border. Below, they stop where the land below has barely
@@ -266,6 +293,12 @@ def land_svg(block, theme, road, space, rnd, bubbles):
                     wet = True
                     bubbles.append(foot)
                 break
+    if not wet:
+        for foot in space.springs:
+            if top + 900 < foot[1] < own_bottom and space.column_clear(*foot):
+                bubbles.append(foot)
+                break
+    space.springs = []
     weights = [w for _, w, _, _ in theme.stamps]
     tries = int(L.WIDTH * (hi - lo) / 2400)
     for _ in range(tries):
