@@ -247,7 +247,6 @@ def draw_road(road, theme, top, bottom):
 def land_svg(block, theme, road, space, rnd, bubbles):
     top, height = block["y"], block["height"]
     bottom = top + height
-    own_top = top + block["fade_top"]            # from here down the land is wholly its own
     own_bottom = block.get("own_bottom", bottom)
     g0, g1 = theme.ground
     defs = (f'<linearGradient id="ground" gradientUnits="userSpaceOnUse" x1="0" y1="{bottom}" x2="0" y2="{top}">'
