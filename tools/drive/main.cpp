@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "DialogCommands.h"
 #include "Driver.h"
 #include "FieldCommands.h"
 #include "LevelSource.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         Host host(std::move(setup), level ? std::make_unique<FieldGame>(std::move(*level)) : makeGame());
         Driver driver(host, *clock, std::cout);
         addPlatformCommands(driver);
+        addDialogCommands(driver);
         addFieldCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
