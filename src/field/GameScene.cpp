@@ -1,6 +1,7 @@
 #include "field/GameScene.h"
 
 #include "field/BubbleFactory.h"
+#include "field/FallingLayer.h"
 #include "field/bubbles/ClipLook.h"
 #include "model/input/ActivationEvents.h"
 #include "model/input/InteractiveZone.h"
@@ -88,7 +89,7 @@ void GameScene::handler_addedToStage() {
     CHARS_LAYER = make<Sprite>();
     FIELD_LAYER = make<Sprite>();
     _ballsGraphicsContainer = make<Sprite>();
-    _liveBallsGraphicsContainer = make<Sprite>();
+    _liveBallsGraphicsContainer = make<FallingLayer>();
     CANNON_FIRED_BUBBLES = make<Sprite>();
     USER_CONTROLS_LAYER = make<Sprite>();
     const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
