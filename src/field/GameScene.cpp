@@ -430,6 +430,8 @@ void GameScene::scaleToContainer(float containerWidth, float containerHeight) {
     const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
     const float scale = containerHeight / height;
     MAIN_GAME_LAYER->setScale(scale);
+    // The touch zones lie in field units too: scaled alike, or they would miss the field they cover.
+    USER_CONTROLS_LAYER->setScale(scale);
     setX((containerWidth - width * scale) / 2);
 }
 
