@@ -14,6 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/text/BitmapText.h"
+#include "ui/extension/AvatarLoader.h"
 
 namespace tovik {
 namespace {
@@ -240,6 +241,21 @@ TEST_F(FriendsFan, TappingAnAvatarAsksForHelpAndAGiftStillsItsHeart) {
     EXPECT_FALSE(heart->visible());
     // The heart of the other friend who waits for a gift beats on.
     EXPECT_TRUE(fan->icons()[2]->childByName("live")->visible());
+}
+
+TEST_F(FriendsFan, AnAvatarAddressThatThePlatformRefusesShowsTheStandIn) {
+    friends[0]->readExternal(parseJson(R"({"icon": {"url": "file:///etc/passwd"}})"));
+    friends[1]->readExternal(parseJson(R"({"icon": {"url": "../../../etc/passwd"}})"));
+    button->rebuild();
+    fan = button->friends();
+    ASSERT_TRUE(fan);
+    step(30);
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* avatar = dynamic_cast<AvatarLoader*>(fan->icons()[i]->childAt(1));
+        ASSERT_NE(avatar, nullptr);
+        ASSERT_TRUE(avatar->picture()) << "friend " << i << " shows a hole";
+        EXPECT_EQ(avatar->width(), 190);
+    }
 }
 
 } // namespace

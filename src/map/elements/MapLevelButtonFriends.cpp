@@ -10,9 +10,11 @@
 #include "model/tree/DataEvents.h"
 #include "model/user/UserData.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
 #include "platform/input/TouchEvent.h"
+#include "platform/io/Address.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/Tween.h"
 #include "ui/extension/AvatarLoader.h"
@@ -22,6 +24,21 @@ namespace {
 
 std::shared_ptr<Texture> texture(const char* name) {
     return Assets::hasInstance() ? Assets::instance().getTexture(name) : nullptr;
+}
+
+/// The friend's picture, or the stand-in avatar. The address comes from another player: one that the platform's
+/// address rules refuse (another scheme, a path out of the application directory) shows the stand-in, not a hole.
+std::string avatarAddress(const UserData& friendUser) {
+    const auto& icon = friendUser.icon();
+    if (!icon || icon->empty()) {
+        return AvatarLoader::DEFAULT_AVATAR;
+    }
+    std::string why;
+    if (!address::resolve(*icon, &why)) {
+        log::warn("the avatar of a friend is refused ({}): {}", address::redact(*icon), why);
+        return AvatarLoader::DEFAULT_AVATAR;
+    }
+    return *icon;
 }
 
 } // namespace
@@ -54,8 +71,7 @@ void MapLevelButtonFriends::created() {
         avatar->setPosition(AVATAR_OFFSET, AVATAR_OFFSET);
         avatar->setWidth(avatarSize);
         avatar->setHeight(avatarSize);
-        // The address comes from another player: the loader takes only what the platform's address rules allow.
-        avatar->setSource(friends_[i]->icon().value_or(AvatarLoader::DEFAULT_AVATAR));
+        avatar->setSource(avatarAddress(*friends_[i]));
         icon->addChild(avatar);
         Heart heart;
         if (auto live = texture("frame_live")) {
