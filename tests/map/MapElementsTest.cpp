@@ -9,6 +9,7 @@
 #include "map/elements/MapCloud.h"
 #include "map/elements/MapTile.h"
 #include "platform/display/Image.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/text/TextSprite.h"
 
 namespace tovik {
@@ -126,6 +127,11 @@ TEST_F(MapElements, ABubbleColumnReachesUpFromItsOriginWhateverItsParticlesDo) {
     EXPECT_EQ(area.bottom(), 1000);
     EXPECT_EQ(area.height, 800);
     EXPECT_FALSE(column->touchable());
+    ASSERT_TRUE(column->particles());
+    EXPECT_EQ(column->particles()->scaleX(), 3);
+    EXPECT_TRUE(column->particles()->isEmitting());
+    step(120);
+    EXPECT_GT(column->particles()->numParticles(), 0);
     column->dispose();
 }
 

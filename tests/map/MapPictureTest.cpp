@@ -90,11 +90,14 @@ TEST_F(MapPicture, TheFirstLevelsOfTheShippedMapDrawnOnAPhoneAndUpClose) {
         float scale;
         Point centre;
         bool cloudInView;
+        int frames;
     };
-    // The whole width on a phone; then the seventh level's neighbourhood at the map's own size.
+    // The whole width on a phone; the seventh level's neighbourhood at the map's own size; the first bubble column.
     const Point seventh{buttons[6]->x(), buttons[6]->y()};
-    for (const Shot shot : {Shot{"map_phone_540x960", 540, 960, 1024 / bounds.width, {bounds.width / 2, -1300}, true},
-                            Shot{"map_levels_close", 512, 512, 1, seventh, false}}) {
+    for (const Shot shot :
+         {Shot{"map_phone_540x960", 540, 960, 1024 / bounds.width, {bounds.width / 2, -1300}, true, 40},
+          Shot{"map_levels_close", 512, 512, 1, seventh, false, 40},
+          Shot{"map_bubbles_close", 512, 512, 0.7f, {802, -450}, false, 300}}) {
         ScreenWindow window(shot.width, shot.height);
         ASSERT_TRUE(window.ok()) << SDL_GetError();
         const float stageHeight = 1024.0f * static_cast<float>(shot.height) / static_cast<float>(shot.width);
@@ -113,7 +116,7 @@ TEST_F(MapPicture, TheFirstLevelsOfTheShippedMapDrawnOnAPhoneAndUpClose) {
         cloud->setPosition(0, shot.cloudInView ? view.y + view.height * 0.02f : bounds.y);
         map->addChildAtLayer(cloud, MapBuilder::LAYER_CLOUD);
         cloud->adjust(shot.scale);
-        for (int frame = 0; frame < 40; ++frame) {
+        for (int frame = 0; frame < shot.frames; ++frame) {
             step();
             renderer.render(*shown);
         }
