@@ -8,6 +8,8 @@
 #include "assets/content/AssetList.h"
 #include "assets/loading/AssetServices.h"
 #include "assets/loading/LoaderManager.h"
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/ILocalizationController.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
 #include "model/services/GameServices.h"
@@ -20,6 +22,32 @@
 
 namespace tovik::testing {
 namespace {
+
+/// The English texts of the content build, answered as the running localization does.
+class EnglishTexts : public ILocalizationController {
+public:
+    explicit EnglishTexts(Value texts) : texts_(std::move(texts)) {}
+    void setGender(std::string_view) override {}
+    void init(std::shared_ptr<IFileLoader>, bool) override {}
+    [[nodiscard]] std::string getLocale(std::string_view branch, std::string_view key,
+                                        std::span<const Value> = {}) const override {
+        const Value& text = texts_[branch][key];
+        return text.isText() ? *text.text() : std::string(branch) + "|" + std::string(key);
+    }
+    [[nodiscard]] std::string getLocaleInURLEncode(std::string_view branch, std::string_view key,
+                                                   std::span<const Value> args = {}) const override {
+        return getLocale(branch, key, args);
+    }
+    [[nodiscard]] bool hasLocale(std::string_view branch, std::string_view key) const override {
+        return texts_[branch][key].isText();
+    }
+    [[nodiscard]] const std::string& localeIdent() const override { return ident_; }
+    [[nodiscard]] Value getSourceObject(std::string_view branch) const override { return texts_[branch]; }
+
+private:
+    Value texts_;
+    std::string ident_ = "en_US";
+};
 
 /// The content of the whole test program, loaded on first use and kept.
 struct Content {
@@ -34,6 +62,9 @@ struct Content {
         AssetServices::setHttp(http.get());
         AssetServices::setApplicationDirectory(TOVIK_CONTENT_DIR);
         AvatarLoader::setHttpClient(http.get());
+        const auto english =
+            files::readText(std::filesystem::path(TOVIK_CONTENT_DIR) / "data/locale/locale_en_US.json");
+        ApplicationLocale::setLocale(make<EnglishTexts>(english ? parseJson(*english) : Value::object()));
         static const FontManager fonts;
         (void)fonts;
         Assets::instance().init([this] { ready = true; },
