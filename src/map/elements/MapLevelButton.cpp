@@ -89,7 +89,6 @@ void MapLevelButton::rebuild() {
     number_->setPivot(LABEL_BOX / 2 + skinFloat("map.level.label.pivotX"),
                       LABEL_BOX / 2 + skinFloat("map.level.label.pivotY"));
     addChild(number_);
-    isPressed_ = false;
     followPressedState();
 
     if (const auto stuck = level.getFriendsStuckOnThisLevel(); !stuck.empty()) {
