@@ -2,6 +2,7 @@
 // takes, and what a frame costs while the map scrolls from the first level to the cloud.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +43,14 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The processor time that this thread has used, in milliseconds: the game's own work, without the time that other
+/// programs of a busy machine took from it.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// The content build beside the program, its start-up store loaded, and a player who has passed levels 1 to 179.
@@ -150,7 +159,7 @@ const Scroll& scroll() {
         Scroll out;
         double renderTotal = 0;
         for (int frame = 0; frame < frames; ++frame) {
-            const auto start = Clock::now();
+            const double start = threadMs();
             view.y -= stepY;
             map->setViewport(view);
             w.frame();
@@ -159,7 +168,7 @@ const Scroll& scroll() {
                     (void)culling->visibleChildren();
                 }
             }
-            out.workMs.push_back(msSince(start));
+            out.workMs.push_back(threadMs() - start);
             const auto drawStart = Clock::now();
             renderer.render(*stage);
             renderTotal += msSince(drawStart);
