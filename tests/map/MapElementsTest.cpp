@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
+#include "assets/anim/AnimClip.h"
+#include "assets/anim/AnimManager.h"
 #include "assets/kinds/PNGAsset.h"
 #include "assets/loading/AssetInfo.h"
 #include "assets/resources/TextureResource.h"
+#include "assets/store/EmbeddedFiles.h"
 #include "map/MapEvent.h"
+#include "map/elements/MapAnimation.h"
 #include "map/elements/MapBubbles.h"
 #include "map/elements/MapCloud.h"
 #include "map/elements/MapTile.h"
+#include "platform/animation/MovieClip.h"
 #include "platform/display/Image.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/text/TextSprite.h"
@@ -133,6 +138,59 @@ TEST_F(MapElements, ABubbleColumnReachesUpFromItsOriginWhateverItsParticlesDo) {
     step(120);
     EXPECT_GT(column->particles()->numParticles(), 0);
     column->dispose();
+}
+
+} // namespace
+} // namespace tovik
+
+namespace tovik {
+namespace {
+
+/// Decor of the name "bear": the level button's bear, registered as a map animation.
+class Decor : public testing::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        if (!AnimManager::inst().getDataById("map_bear")) {
+            AnimManager::inst().add(*EmbeddedFiles::bytes("anim_bear_button"), "map_bear");
+            for (int i = 0; i < 200 && !AnimManager::inst().getDataById("map_bear"); ++i) {
+                step();
+            }
+        }
+        ASSERT_TRUE(AnimManager::inst().getDataById("map_bear"));
+    }
+};
+
+TEST_F(Decor, ALoopingDecorPlaysOnAndAnotherRestsBetweenItsRuns) {
+    auto looping = make<MapAnimation>("bear", "big, loop");
+    stage->addChild(looping);
+    ASSERT_TRUE(looping->clip());
+    EXPECT_EQ(looping->clip()->scaleX(), 2);
+    EXPECT_TRUE(looping->clip()->isPlaying());
+    EXPECT_EQ(looping->clip()->inner().currentFrame(), MapAnimation::FIRST_FRAME);
+    EXPECT_GT(looping->bounds(nullptr).width, 0);
+    step(600);
+    EXPECT_TRUE(looping->clip()->isPlaying());
+
+    // The same name again: the later decor takes the one clip over, the earlier stays empty.
+    auto once = make<MapAnimation>("bear", "");
+    stage->addChild(once);
+    EXPECT_FALSE(looping->clip());
+    EXPECT_EQ(looping->numChildren(), 0);
+    ASSERT_TRUE(once->clip());
+    EXPECT_EQ(once->clip()->inner().currentFrame(), 1);
+    EXPECT_FALSE(once->clip()->loop());
+    const double seconds = once->clip()->inner().numFrames() / once->clip()->fps();
+    step(static_cast<int>(seconds * 60) + 10);
+    EXPECT_FALSE(once->clip()->isPlaying());
+    step(static_cast<int>(20 * 60) + 5);
+    EXPECT_TRUE(once->clip()->isPlaying()) << "a decor plays again 6 to 20 seconds after each run";
+
+    // The unknown name leaves its decor empty.
+    auto unknown = make<MapAnimation>("nothing", "loop");
+    EXPECT_FALSE(unknown->clip());
+    once->dispose();
+    looping->dispose();
 }
 
 } // namespace

@@ -12,10 +12,11 @@
 namespace tovik {
 namespace {
 
-/// The decor clips by animation id, kept for the whole run.
+/// The decor clips by animation id, kept for the whole run; never destroyed, so that no clip outlives the clock it
+/// leaves at the program's end.
 std::map<std::string, std::shared_ptr<AnimClip>, std::less<>>& clipCache() {
-    static std::map<std::string, std::shared_ptr<AnimClip>, std::less<>> cache;
-    return cache;
+    static auto* cache = new std::map<std::string, std::shared_ptr<AnimClip>, std::less<>>();
+    return *cache;
 }
 
 bool holdsFlag(std::string_view keys, std::string_view flag) {
@@ -65,6 +66,9 @@ void MapAnimation::place() {
     }
     clip_ = cached->second;
     // Taken over from an earlier decor of the same name, which is left empty.
+    if (auto* earlier = dynamic_cast<MapAnimation*>(clip_->parent())) {
+        earlier->release();
+    }
     clip_->removeFromParent();
     clip_->removeEventListeners();
     clip_->setLoop(loop_);
@@ -109,7 +113,7 @@ Rect MapAnimation::bounds(const DisplayObject* targetSpace) const {
     return Sprite::bounds(targetSpace);
 }
 
-void MapAnimation::dispose() {
+void MapAnimation::release() {
     if (delay_) {
         delay_->cancel();
         delay_.reset();
@@ -122,6 +126,10 @@ void MapAnimation::dispose() {
         }
         clip_.reset();
     }
+}
+
+void MapAnimation::dispose() {
+    release();
     Sprite::dispose();
 }
 

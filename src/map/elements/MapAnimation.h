@@ -38,6 +38,8 @@ private:
     void place();
     void replay();
     void onClipStop();
+    /// Lets the clip go, to the next decor of its name or back to the cache.
+    void release();
 
     std::string asset_;
     bool loop_ = false;
