@@ -183,8 +183,12 @@ TEST_F(Decor, ALoopingDecorPlaysOnAndAnotherRestsBetweenItsRuns) {
     const double seconds = once->clip()->inner().numFrames() / once->clip()->fps();
     step(static_cast<int>(seconds * 60) + 10);
     EXPECT_FALSE(once->clip()->isPlaying());
-    step(static_cast<int>(20 * 60) + 5);
-    EXPECT_TRUE(once->clip()->isPlaying()) << "a decor plays again 6 to 20 seconds after each run";
+    int replays = 0;
+    once->clip()->addEventListener(AnimClip::EVENT_PLAY, once.get(), [&](Event&) { ++replays; });
+    step(6 * 60 - 20);
+    EXPECT_EQ(replays, 0) << "a decor rests at least 6 seconds after each run";
+    step(14 * 60 + 30);
+    EXPECT_GE(replays, 1) << "and at most 20";
 
     // The unknown name leaves its decor empty.
     auto unknown = make<MapAnimation>("nothing", "loop");
