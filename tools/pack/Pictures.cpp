@@ -153,6 +153,11 @@ void planTiles(const Fields& f, Task& task, const fs::path& file, const std::str
     const int size = t.integer("size", 0, 1, 8192);
     const int columns = t.integer("columns", 0, 1, 256);
     const int rows = t.integer("rows", 0, 1, 256);
+    // The whole scene is drawn at once before it is cut.
+    constexpr int largest = 16384;
+    if (columns * size > largest || rows * size > largest) {
+        f.fail(fmt::format("\"tiles\" make a picture over {} pixels on a side", largest));
+    }
     const std::string pattern = task.id;
     const auto mark = pattern.find("{0}");
     if (mark == std::string::npos) {

@@ -181,8 +181,15 @@ TEST_F(MapRecordsTest, ButtonsStandClearOfEachOtherInsideTheMapAndBelowTheCloud)
         }
     }
     EXPECT_GE(bubbles_.size(), 3u);
+    // A column's bubbles rise 800 from its foot in a band 200 wide, past no button's face or stars.
     for (const auto& [x, y] : bubbles_) {
-        EXPECT_TRUE(x - 100 >= left_ && x + 100 <= right_ && y <= bottom_ && y - 800 >= mapTop) << x << ", " << y;
+        const Box column{x - 100, y - 800, x + 100, y};
+        EXPECT_TRUE(column.left >= left_ && column.right <= right_ && y <= bottom_ && column.top >= cloudBottom)
+            << x << ", " << y;
+        for (const Button& b : buttons_) {
+            EXPECT_FALSE(overlap(column, b.face()) || overlap(column, b.crown()))
+                << "the bubbles at " << x << ", " << y << " cover level " << b.ident;
+        }
     }
 }
 

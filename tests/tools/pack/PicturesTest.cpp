@@ -237,6 +237,8 @@ TEST_F(PicturesTest, ManifestFaultsNameTheFileAndTheEntry) {
          "\"tiles\" must be an object with \"size\", \"columns\" and \"rows\""},
         {R"({"pictures": [{"source": "a.svg", "output": "img/a{0}.ctex", "tiles": {"size": 8, "columns": 0, "rows": 1}}]})",
          "\"columns\" must be a whole number from 1 to 256"},
+        {R"({"pictures": [{"source": "a.svg", "output": "img/a{0}.ctex", "tiles": {"size": 8192, "columns": 1, "rows": 3}}]})",
+         "\"tiles\" make a picture over 16384 pixels on a side"},
     };
     write("art/a.svg", square(10, "#FFFFFF"));
     write("art/bad.svg", "<svg");

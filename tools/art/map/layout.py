@@ -141,31 +141,40 @@ def design():
 
 
 def blocks(levels):
-    """The tile blocks, one per land from the top down: each block's last row runs under the top of the block below,
-    where that land fades in over it. Returns dicts with the land, the block and its fade."""
-    out = []
+    """The tile blocks, one per land: each block's last row runs under the top of the block below, where that land
+    fades in over it. The blocks' heights and overlaps are chosen together so that the fades fall between the lands'
+    levels as well as they can. Returns dicts from the bottom land up."""
+    def cost(k, middle):
+        """Levels of land k above the fade's middle and of land k + 1 below it, then the room left to them."""
+        lower = levels[LANDS[k][1] - 1:LANDS[k][2]]
+        upper = levels[LANDS[k + 1][1] - 1:LANDS[k + 1][2]]
+        wrong = sum(1 for _, y in lower if y < middle) + sum(1 for _, y in upper if y > middle)
+        room = min(abs(y - middle) for _, y in lower[-6:] + upper[:6])
+        return 1000 * wrong - min(room, 150)
+
     top = math.floor(TOP / GRID) * GRID
-    for k in range(len(LANDS) - 1, -1, -1):
-        name, first, last = LANDS[k]
-        if k == 0:
-            bottom_needed = max(y for _, y in levels[:10]) + FACE[3] + 120
-            rows = math.ceil((bottom_needed - top) / TILE_UNITS)
-            out.append(dict(name=name, first=first, last=last, y=top, rows=rows, fade=0))
-            break
-        # The boundary with the land below lies between its last level and this land's first.
-        below_last = levels[first - 2][1]
-        own_first = levels[first - 1][1]
-        boundary = (below_last + own_first) / 2
-        best = None
-        for rows in range(1, 12):
-            for fade in range(450, 721, GRID):
-                bottom = top + rows * TILE_UNITS
-                err = abs(bottom - fade / 2 - boundary)
-                if best is None or err < best[0]:
-                    best = (err, rows, fade)
-        _, rows, fade = best
-        out.append(dict(name=name, first=first, last=last, y=top, rows=rows, fade=fade))
-        top = top + rows * TILE_UNITS - fade
+    # From the top land down: the best way to reach each possible top of the next block.
+    states = {top: (0, [])}
+    for k in range(len(LANDS) - 2, -1, -1):
+        nxt = {}
+        for above, (total, path) in states.items():
+            for rows in range(1, 12):
+                for fade in range(450, 721, GRID):
+                    here = above + rows * TILE_UNITS - fade
+                    c = total + cost(k, here + fade / 2)
+                    if here not in nxt or c < nxt[here][0]:
+                        nxt[here] = (c, path + [(rows, fade)])
+        states = nxt
+    top0, (_, path) = min(states.items(), key=lambda item: item[1][0])
+    out = []
+    y = top
+    for k, (rows, fade) in zip(range(len(LANDS) - 1, 0, -1), path):
+        out.append(dict(name=LANDS[k][0], first=LANDS[k][1], last=LANDS[k][2], y=y, rows=rows, fade=fade))
+        y = y + rows * TILE_UNITS - fade
+    assert y == top0
+    bottom_needed = max(y for _, y in levels[:10]) + FACE[3] + 120
+    out.append(dict(name=LANDS[0][0], first=1, last=10, y=top0, rows=math.ceil((bottom_needed - top0) / TILE_UNITS),
+                    fade=0))
     out.reverse()
     # Each land fades in at its top over the last row of the land above; the top land is under the cloud.
     for k, b in enumerate(out):

@@ -22,7 +22,7 @@ ROAD = (7, 520, 610)
 
 
 class Theme:
-    def __init__(self, ground, patches, road, stamps, landmarks, water=None, sides=None):
+    def __init__(self, ground, patches, road, stamps, landmarks, water=None, sides=None, rows=None):
         self.ground = ground          # colours of the ground from the land's bottom to its top
         self.patches = patches        # colours of soft patches over it
         self.road = road              # edge, surface, stones
@@ -30,6 +30,7 @@ class Theme:
         self.landmarks = landmarks    # (stamp, scale): the land's few big pictures, placed first
         self.water = water            # a stamp the rising bubbles come out of
         self.sides = sides            # what runs down both edges of the land, outside the road's turns
+        self.rows = rows              # things standing in rows down both edges
 
 
 def themes():
@@ -60,7 +61,8 @@ def themes():
         "05_oasis": Theme(("#f2d48a", "#f6dfa0"), ("#f8e6b4", "#e9c577", "#fbeac2"), ("#b3803e", "#fff1cc", "#e6c98a"),
                           [(S.palm(), 5, 0.9, 1.3), (S.cactus(), 1, 0.8, 1.0), (S.tent(), 1, 0.9, 1.1),
                            (S.tent("#4a9ee0"), 1, 0.9, 1.0), (S.camel(), 1, 1, 1.2), (S.rock("#d9b27a", "#9a7440"), 2, 0.8, 1.1)],
-                          [(S.pond(), 1.8), (S.tent("#d94a7a"), 1.5), (S.camel(), 1.5)], water=S.pond()),
+                          [(S.pond(), 1.8), (S.tent("#d94a7a"), 1.5), (S.camel(), 1.5)], water=S.pond(),
+                          rows=edges(S.palm(), 1.0, 1.3)),
         "06_japan": Theme(("#a6d86a", "#b2dd7a"), ("#c4e896", "#8fcb58", "#ffe0ec"), ("#8a8a80", "#e6e2d6", "#c8c4b4"),
                           [(S.cherry_tree(), 6, 0.9, 1.2), (S.lantern(), 1.5, 1, 1.3), (S.torii(), 1, 0.9, 1.1),
                            (S.bush("#5aaa3a", "#2f6a1e"), 2, 0.8, 1.0), (S.stones(), 2, 1, 1.3)],
@@ -68,11 +70,13 @@ def themes():
         "07_trees": Theme(("#4fa848", "#5cb450"), ("#3f9a3a", "#6cc25a", "#48a040"), ("#7a4e26", "#d9b27a", "#b58a54"),
                           [(S.big_tree(), 6, 0.9, 1.2), (S.pine(), 3, 1, 1.3), (S.mushroom(), 3, 0.9, 1.3),
                            (S.bush("#3f9e3a", "#1f5e1c"), 3, 0.9, 1.2), (S.mushroom("#f0a03a"), 1, 0.9, 1.2)],
-                          [(S.tree_house(), 1.5), (S.tree_house(), 1.3), (S.big_tree(), 1.5)]),
+                          [(S.tree_house(), 1.5), (S.tree_house(), 1.3), (S.big_tree(), 1.5)],
+                          rows=edges(S.big_tree(), 1.0, 1.3)),
         "08_park": Theme(("#86d05a", "#94d866"), ("#a6e07a", "#74c048", "#b2e68a"), ("#8a8a94", "#eeeef0", "#d0d0d8"),
                          [(S.round_tree(), 4, 0.9, 1.2), (S.bench(), 3, 1, 1.2), (S.lamp(), 1, 1, 1.2),
                           (S.flowerbed(), 3, 0.9, 1.2), (S.bush(flower="#ffffff"), 2, 0.8, 1.1)],
-                         [(S.fountain(), 1.6), (S.flowerbed(), 1.6), (S.fountain(), 1.3)], water=S.fountain()),
+                         [(S.fountain(), 1.6), (S.flowerbed(), 1.6), (S.fountain(), 1.3)], water=S.fountain(),
+                         rows=edges(S.round_tree(), 1.0, 1.25)),
         "10_vestern": Theme(("#f0c27a", "#f4cd8c"), ("#e9b060", "#f6d8a0", "#dca052"), ("#8a5428", "#e6b070", "#c48a4a"),
                             [(S.cactus(), 6, 0.9, 1.3), (S.wheel(), 2, 1, 1.2), (S.rock("#d08a4a", "#8a4a1c"), 3, 0.9, 1.3),
                              (S.saloon(), 2, 0.9, 1.1), (S.water_tower(), 1, 0.9, 1.1)],
@@ -82,7 +86,7 @@ def themes():
                            (S.pine(), 2, 0.9, 1.1), (S.stupa(), 1, 0.9, 1.1)],
                           [(S.stupa(), 1.5), (S.peak(), 1.5), (S.prayer_flags(), 1.5)], sides=ridges(True)),
         "11_canyon": Theme(("#e49a62", "#eeae76"), ("#f0b888", "#d9804a", "#f6c89c"), ("#8a3a18", "#f6d2a8", "#d9a070"),
-                           [(S.mesa(), 3, 0.7, 1.1), (S.boulder_red(), 4, 0.9, 1.4), (S.cactus(), 3, 0.8, 1.1),
+                           [(S.mesa(), 5, 0.5, 0.8), (S.boulder_red(), 4, 0.9, 1.4), (S.cactus(), 2, 0.8, 1.1),
                             (S.bush("#7aa83a", "#4a6a1e"), 2, 0.7, 1.0)],
                            [(S.mesa(), 1.6), (S.pond("#4ab4e0", "#2a7aa8", "#c87a4a"), 1.5), (S.mesa(), 1.4)],
                            water=S.pond("#4ab4e0", "#2a7aa8", "#c87a4a"), sides=river("#b8643a", "#4ab4e0", "#d8f4ff")),
@@ -124,6 +128,7 @@ def river(bank, water, shine):
                     f'stroke-dasharray="60 140" stroke-linecap="round" transform="translate(-24 0)"/>')
             for x, y in pts[::6]:
                 space.things.append((x, y, 95))
+            space.springs += [(round(x), round(y)) for x, y in pts[::15]]
         return out
     return draw
 
@@ -146,6 +151,25 @@ def ridges(snow):
     return draw
 
 
+def edges(stamp, low, high):
+    """A row of one kind of thing down both edges of the land, outside the road's turns."""
+    draw, r = stamp
+    def place(top, bottom, rnd, space):
+        items = []
+        for side in (0, 1):
+            y = bottom - 30
+            while y > top + 3 * r * high:
+                sc = rnd.uniform(low, high)
+                x = rnd.uniform(30, 150) if side == 0 else rnd.uniform(L.WIDTH - 150, L.WIDTH - 30)
+                if space.free(x, y, r * sc * 0.7, 1.8 * r * sc):
+                    items.append((y, draw(x, y, sc, rnd)))
+                    space.things.append((x, y, r * sc * 0.7))
+                y -= rnd.uniform(0.9, 1.3) * r * sc
+        items.sort(key=lambda i: i[0])
+        return "".join(i[1] for i in items)
+    return place
+
+
 class Space:
     """What is taken on the map: the road, the buttons and what has been drawn so far."""
 
@@ -155,6 +179,12 @@ class Space:
         self.road = pts
         self.buttons = [b for x, y in levels for b in L.boxes_at(x, y)[:2]]
         self.things = []
+        self.springs = []             # places in running water where bubbles may rise
+
+    def column_clear(self, x, y):
+        """Whether bubbles rising from (x, y), 200 wide and 800 up, pass no button's face or stars."""
+        column = (x - 100, y - 800, x + 100, y)
+        return column[1] > L.CLOUD_BOTTOM and not any(L.overlaps(column, b) for b in self.buttons)
 
     def road_distance(self, x, y, reach):
         lo = bisect.bisect_left(self.road_y, y - reach)
@@ -217,27 +247,31 @@ def draw_road(road, theme, top, bottom):
 def land_svg(block, theme, road, space, rnd, bubbles):
     top, height = block["y"], block["height"]
     bottom = top + height
-    own_top = top + block["fade_top"]            # from here down the land is wholly its own
     own_bottom = block.get("own_bottom", bottom)
     g0, g1 = theme.ground
     defs = (f'<linearGradient id="ground" gradientUnits="userSpaceOnUse" x1="0" y1="{bottom}" x2="0" y2="{top}">'
             f'<stop offset="0" stop-color="{g0}"/><stop offset="1" stop-color="{g1}"/></linearGradient>')
     body = f'<rect x="0" y="{top}" width="{L.WIDTH}" height="{height}" fill="url(#ground)"/>'
-    # Soft patches of other shades give the ground some life.
-    for _ in range(int(height / 90)):
+    # Soft patches of other shades, fading out to their edges, give the ground some rolling life.
+    for i, colour in enumerate(theme.patches):
+        defs += (f'<radialGradient id="patch{i}"><stop offset="0" stop-color="{colour}" stop-opacity="0.85"/>'
+                 f'<stop offset="0.6" stop-color="{colour}" stop-opacity="0.55"/>'
+                 f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
+    for _ in range(int(height / 70)):
         x, y = rnd.uniform(0, L.WIDTH), rnd.uniform(top, bottom)
-        rx = rnd.uniform(120, 340)
-        body += S.ell(x, y, rx, rx * rnd.uniform(0.3, 0.5), rnd.choice(theme.patches),
-                      extra=f' fill-opacity="{rnd.uniform(0.35, 0.7):.2f}"')
+        rx = rnd.uniform(160, 420)
+        body += S.ell(x, y, rx, rx * rnd.uniform(0.3, 0.5), f"url(#patch{rnd.randrange(len(theme.patches))})")
     for _ in range(int(height / 30)):
         x, y = rnd.uniform(0, L.WIDTH), rnd.uniform(top, bottom)
         body += S.path(f"M{x:.0f} {y:.0f} q4 -14 8 0 q4 -12 8 0", "none", "#000000", 2.5,
                        ' stroke-opacity="0.10"')
     if theme.sides:
-        body += theme.sides(max(own_top, top), own_bottom, rnd, space)
+        body += theme.sides(top, bottom, rnd, space)
     body += draw_road(road, theme, top, bottom)
 
     placed = []
+    if theme.rows:
+        placed.append((top, theme.rows(top + 20, own_bottom, rnd, space)))
     wet = False
     # Things stand anywhere in the land's own block, also where it fades in over the land above, since it lies on
     # top there: so the two lands' things mingle at the border. Below, they stop where the land below has barely
@@ -252,15 +286,23 @@ def land_svg(block, theme, road, space, rnd, bubbles):
             if space.free(x, y, r * scale, 2 * r * scale):
                 space.things.append((x, y, r * scale))
                 placed.append((y, draw(x, y, scale, rnd)))
-                if theme.water is not None and draw.__qualname__ == theme.water[0].__qualname__ and not wet:
+                foot = (round(x), round(y - 40 * scale))
+                if theme.water is not None and draw.__qualname__ == theme.water[0].__qualname__ and not wet \
+                        and space.column_clear(*foot):
                     wet = True
-                    bubbles.append((round(x), round(y - 40 * scale)))
+                    bubbles.append(foot)
                 break
+    if not wet:
+        for foot in space.springs:
+            if top + 900 < foot[1] < own_bottom and space.column_clear(*foot):
+                bubbles.append(foot)
+                break
+    space.springs = []
     weights = [w for _, w, _, _ in theme.stamps]
-    tries = int(L.WIDTH * (hi - lo) / 1600)
+    tries = int(L.WIDTH * (hi - lo) / 2400)
     for _ in range(tries):
         (draw, r), _, a, b = rnd.choices(theme.stamps, weights)[0]
-        scale = rnd.uniform(a, b)
+        scale = rnd.uniform(a, b) * 1.2
         x, y = rnd.uniform(20, L.WIDTH - 20), rnd.uniform(lo + 1.6 * r * scale, hi)
         # Where a full-sized one does not fit, a smaller one may.
         for shrink in (1, 0.75):

@@ -4,7 +4,8 @@ map places them, the level buttons on their records and the cloud on top.
     python3 preview.py BUILT_CONTENT_FOLDER OUT_FOLDER
 
 writes OUT_FOLDER/strip.png (the whole map, small, in four columns from the bottom up) and screen_N.png (a few
-screens at the player's scale). Needs rsvg-convert."""
+screens at the player's scale; further arguments give their top edges). Needs rsvg-convert. The strip is drawn
+smaller than the tiles, so hairlines may show between them there that the game does not draw."""
 import json
 import math
 import os
@@ -112,7 +113,8 @@ def main():
     screen = 1536 / scale
     for i, top in enumerate(sys.argv[3:] and [float(v) for v in sys.argv[3:]] or
                             [bottom - screen, -9000, -16200, -24000, TOP]):
-        render(f"screen_{i}", top, screen, scale)
+        # On the tiles' grid of 45 units, 16 pixels here, so that their edges fall between pixels.
+        render(f"screen_{i}", math.floor(top / 45) * 45, screen, scale)
 
 
 if __name__ == "__main__":

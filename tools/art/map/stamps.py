@@ -254,7 +254,7 @@ def field(colors=("#c9dc6a", "#a8c94a")):
         b = path("M-150 0 L-120 -120 L120 -120 L150 0 Z", colors[0], "#8a9a3a", 4)
         for i in range(1, 6):
             t = i / 6
-            b += path(f"M{n(-150 + 30 * 0 + 300 * t - 40 * t * 0)} 0 L{n(-120 + 240 * t)} -120", "none", colors[1], 8)
+            b += path(f"M{n(-150 + 300 * t)} 0 L{n(-120 + 240 * t)} -120", "none", colors[1], 8)
         return g(x, y, s, b)
     return draw, 150
 
@@ -471,7 +471,7 @@ def prayer_flags():
         for i in range(9):
             t = (i + 0.5) / 9
             px = -90 + 180 * t
-            py = -146 + 200 * t * (1 - t) * -0.0 + 50 * 4 * t * (1 - t)
+            py = -146 + 200 * t * (1 - t)
             b += poly([(px - 8, py), (px + 8, py), (px + 8, py + 22), (px - 8, py + 22)], cols[i % 5], "#00000044", 1)
         return g(x, y, s, b)
     return draw, 96
