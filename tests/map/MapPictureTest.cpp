@@ -94,10 +94,18 @@ TEST_F(MapPicture, TheFirstLevelsOfTheShippedMapDrawnOnAPhoneAndUpClose) {
     };
     // The whole width on a phone; the seventh level's neighbourhood at the map's own size; the first bubble column.
     const Point seventh{buttons[6]->x(), buttons[6]->y()};
+    Point firstColumn{802, -450};
+    for (const Value& record : records.items()) {
+        if (record["type"].textOr("") == "bubble") {
+            firstColumn = {static_cast<float>(record["x"].numberOr(0)),
+                           static_cast<float>(record["y"].numberOr(0)) - 300};
+            break;
+        }
+    }
     for (const Shot shot :
          {Shot{"map_phone_540x960", 540, 960, 1024 / bounds.width, {bounds.width / 2, -1300}, true, 40},
           Shot{"map_levels_close", 512, 512, 1, seventh, false, 40},
-          Shot{"map_bubbles_close", 512, 512, 0.7f, {802, -450}, false, 300}}) {
+          Shot{"map_bubbles_close", 512, 512, 0.7f, firstColumn, false, 300}}) {
         ScreenWindow window(shot.width, shot.height);
         ASSERT_TRUE(window.ok()) << SDL_GetError();
         const float stageHeight = 1024.0f * static_cast<float>(shot.height) / static_cast<float>(shot.width);
