@@ -4,6 +4,7 @@
 #include "assets/resources/TextureResource.h"
 #include "map/Map.h"
 #include "map/MapBuilder.h"
+#include "map/MapEvent.h"
 #include "map/elements/MapAnimation.h"
 #include "map/elements/MapBubbles.h"
 #include "map/elements/MapLevelButton.h"
@@ -145,6 +146,40 @@ TEST_F(MapBuilding, ABadListFailsTheWholeBuildWithAMessageThatNamesTheRecord) {
         EXPECT_NE(message.find(c.message), std::string::npos) << c.list << " gave: " << message;
     }
     EXPECT_EQ(messageOf([] { (void)MapBuilder().getResult(); }), "Map bounds is not set (user setBounds() method)");
+}
+
+TEST_F(MapBuilding, ATapOnAButtonOfAScaledAndScrolledMapReachesTheMapAsOneEventWithItsLevel) {
+    Value records = mapRecords(12);
+    makeWorld(records, parseJson(R"({"levels": [{"ident": "1", "points": 10, "starsNum": 2}]})"));
+    MapBuilder builder = MapBuilder::fromValue(records, *world);
+    const auto buttons = builder.getObjectByType<MapLevelButton>();
+    auto map = builder.getResult();
+    std::vector<std::string> tapped;
+    map->addEventListener(MapEvent::TRIGGERED, map.get(), [&](Event& event) {
+        tapped.push_back(static_cast<MapEvent&>(event).subjectAs<UserLevelData>()->proto().ident());
+    });
+    map->setScale(0.5f);
+    map->setPosition(0, 40);
+    stage->addChild(map);
+    // The view shows levels 6 to 9 or so; level 8 is out of the bottom ones.
+    map->setViewport({0, -2800, 2048, 1456});
+    for (const char* ident : {"2", "8"}) {
+        const auto& button = *buttons[static_cast<std::size_t>(std::stoi(ident) - 1)];
+        const Point at = button.localToGlobal({0, 0});
+        press(at);
+        release(at);
+    }
+    // Level 2 lies below the view: culled, it takes no tap; level 8 is locked. Level 7 is not open either.
+    EXPECT_TRUE(tapped.empty());
+
+    map->setViewport({0, -900, 2048, 1456});
+    for (const char* ident : {"1", "2", "3"}) {
+        const Point at = buttons[static_cast<std::size_t>(std::stoi(ident) - 1)]->localToGlobal({0, 0});
+        press(at);
+        release(at);
+    }
+    EXPECT_EQ(tapped, (std::vector<std::string>{"1", "2"}));
+    map->dispose();
 }
 
 TEST(MapLayers, LayersDrawByIndexAndTheStackAndTheMapRefuseOtherChildren) {
