@@ -34,7 +34,7 @@ void MapTile::onPicture(Resource&) {
 
 void MapTile::onUnload() {
     // A picture still loading is left to arrive; the next "restore" finds it.
-    if (!image_ || resource_->isProcessing()) {
+    if (!image_ || !resource_ || resource_->isProcessing()) {
         return;
     }
     removeChild(image_.get(), true);
