@@ -243,6 +243,28 @@ TEST_F(FriendsFan, TappingAnAvatarAsksForHelpAndAGiftStillsItsHeart) {
     EXPECT_TRUE(fan->icons()[2]->childByName("live")->visible());
 }
 
+TEST_F(FriendsFan, OnAPhoneTheFanStaysClosedAndATapStillAsksForHelp) {
+    ApplicationProperties::IS_MOBILE = true;
+    button->rebuild();
+    fan = button->friends();
+    std::vector<std::shared_ptr<UserData>> asked;
+    button->addEventListener(MapEvent::FRIEND_HELP, button.get(), [&](Event& event) {
+        asked.push_back(static_cast<MapEvent&>(event).subjectAs<UserData>());
+    });
+    const Point at = firstIcon();
+    press(at);
+    move({at.x + 3, at.y + 2});
+    step(30);
+    release({at.x + 3, at.y + 2});
+    step(30);
+    ApplicationProperties::IS_MOBILE = false;
+    EXPECT_EQ(fan->openness(), 0);
+    EXPECT_FALSE(fan->icons()[1]->visible());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], friends[0]);
+    EXPECT_FLOAT_EQ(button->scaleX(), 1) << "a phone draws buttons at their own size";
+}
+
 TEST_F(FriendsFan, AnAvatarAddressThatThePlatformRefusesShowsTheStandIn) {
     friends[0]->readExternal(parseJson(R"({"icon": {"url": "file:///etc/passwd"}})"));
     friends[1]->readExternal(parseJson(R"({"icon": {"url": "../../../etc/passwd"}})"));
