@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "Driver.h"
+#include "GameCommands.h"
 #include "app/Game.h"
 #include "platform/core/Clock.h"
 #include "platform/device/DeviceOptions.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         Host host(std::move(setup), makeGame());
         Driver driver(host, *clock, std::cout);
         addPlatformCommands(driver);
+        addGameCommands(driver);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
         std::cerr << "drive: " << e.what() << "\n";

@@ -1,0 +1,9 @@
+#include "app/ComponentBindings.h"
+
+namespace tovik {
+
+std::vector<ComponentRegistration> componentBindings() {
+    return {};
+}
+
+} // namespace tovik
