@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "DialogCommands.h"
 #include "Driver.h"
 #include "GameCommands.h"
 #include "app/Game.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         Driver driver(host, *clock, std::cout);
         addPlatformCommands(driver);
         addGameCommands(driver);
+        addDialogCommands(driver);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
         std::cerr << "drive: " << e.what() << "\n";
