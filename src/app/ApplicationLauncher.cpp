@@ -28,8 +28,11 @@
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
 #include "shell/StartScreenBackground.h"
+#include "shell/components/ComponentManager.h"
+#include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/SystemController.h"
+#include "shell/level/GamePrototypeController.h"
 #include "ui/controller/UIController.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
@@ -181,6 +184,13 @@ void ApplicationLauncher::fatal(const std::string& message) {
 }
 
 void ApplicationLauncher::step() {
+    if (ComponentManager* components = Application::components()) {
+        if (auto level = components->take(ComponentRegistry::SCENE)) {
+            if (auto* controller = dynamic_cast<GamePrototypeController*>(level->controller())) {
+                controller->advance(1.0 / 60);
+            }
+        }
+    }
     if (system_) {
         if (GameController* game = system_->gameController()) {
             game->tick();

@@ -10,8 +10,8 @@
 
 #include "DialogCommands.h"
 #include "Driver.h"
-#include "GameCommands.h"
 #include "FieldCommands.h"
+#include "GameCommands.h"
 #include "LevelSource.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"

@@ -24,6 +24,11 @@
 #include "shell/controllers/BuyController.h"
 #include "shell/controllers/SystemController.h"
 #include "shell/controllers/UserController.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/Dialog.h"
+#include "shell/dialog/DialogBindings.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/state/UserStateFile.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
@@ -175,6 +180,16 @@ void GameController::startFirstLevel() {
         return;
     }
     const LevelPrototypeData& proto = last->proto();
+    if (CustomizationController::isRegistered(DialogBindings::PRELOADER_DIALOG)) {
+        if (auto shown = DialogManager::init(DialogBindings::PRELOADER_DIALOG)) {
+            if (auto* preloader = dynamic_cast<PreloaderDialogInterface*>(shown.get())) {
+                if (const auto& locale = system_->locale()) {
+                    preloader->setText(locale->getLocale("general", "level_load"));
+                }
+            }
+            shown->open(false);
+        }
+    }
     level_ = make<LevelDataAsset>();
     level_->addEventListener(AssetEvent::ASSET_PREPARED, this,
                              [this, ident = proto.ident(), url = proto.url()](Event&) {

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool checkMoney(const MoneyData& price, bool open = true);
     /// The game's start from the start screen: the start-up pictures go and the first screen shows.
     void startGame();
+    /// Loads the player's next open level and shows it; nothing comes inside this call.
+    void startNextLevel() { startFirstLevel(); }
     /// Once a frame: lives that came due.
     void tick();
 
