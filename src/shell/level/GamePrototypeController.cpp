@@ -152,8 +152,8 @@ void GamePrototypeController::onGameLoaded() {
     if (!game_ || view() == nullptr) {
         return;
     }
+    // The field takes its touches from the view around its holder, where the screen-wide touch area lies.
     view()->gamePlaceholder()->addChildAt(game_, 0);
-    game_->initUserControls(view()->touchArea());
     gameTimerCounter_ = static_cast<double>(Clock::shared().runMs());
     if (SoundManager::hasInstance()) {
         SoundManager::getInstance().stopAllGroupSounds("bgMusicSounds");
