@@ -6,6 +6,9 @@
 #include "shell/ApplicationBackground.h"
 #include "shell/components/ComponentManager.h"
 #include "shell/components/ComponentRegistry.h"
+#include "shell/controllers/SystemController.h"
+#include "shell/dialog/DialogManager.h"
+#include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
 
@@ -49,6 +52,8 @@ ComponentManager* Application::components() {
 void Application::init(SystemController* system) {
     system_ = system;
     background_->showPattern();
+    DialogManager::setDefaultContainer(dialogLayer_);
+    DialogManager::setDefaultBaseController(system);
     components_ = make<ComponentManager>(componentLayer_, preloaderLayer_);
     components_->addEventListener(ComponentManagerEvent::COMPONENT_SHOW, this, &Application::onComponentShow);
 }

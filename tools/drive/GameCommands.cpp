@@ -4,7 +4,12 @@
 #include "model/levels/UserLevelCollection.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
+#include "platform/device/Host.h"
+#include "platform/display/Stage.h"
 #include "shell/Application.h"
+#include "ui/data/UIButtonData.h"
+#include "ui/view/UIButton.h"
+#include "ui/view/UIComponent.h"
 
 namespace tovik {
 namespace {
@@ -29,6 +34,27 @@ Value player() {
     return shown;
 }
 
+/// The last layout element in drawing order, among those whose chain of ancestors shows, that has the ident, or is a
+/// button with the action.
+void findElement(DisplayObject& object, std::string_view name, DisplayObject*& found) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (auto* element = dynamic_cast<UIComponent*>(&object)) {
+        const bool named = element->ident() && *element->ident() == name;
+        auto* button = dynamic_cast<UIButton*>(element);
+        if (named || (button != nullptr && button->config() != nullptr &&
+                      static_cast<const UIButtonData*>(button->config())->action == name)) {
+            found = &object;
+        }
+    }
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            findElement(*child, name, found);
+        }
+    }
+}
+
 } // namespace
 
 void addGameCommands(Driver& driver) {
@@ -44,6 +70,12 @@ void addGameCommands(Driver& driver) {
         return state.empty() ? Value(nullptr) : Value(state);
     });
     driver.setStateMember("player", [] { return player(); });
+    // A layout element by its ident or its button's action.
+    driver.addFinder([&driver](std::string_view name) -> DisplayObject* {
+        DisplayObject* found = nullptr;
+        findElement(driver.host().stage(), name, found);
+        return found;
+    });
 }
 
 } // namespace tovik

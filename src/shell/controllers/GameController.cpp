@@ -18,6 +18,7 @@
 #include "platform/motion/AnimationClock.h"
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
+#include "shell/StartScreen.h"
 #include "shell/StartScreenBackground.h"
 #include "shell/components/ComponentManager.h"
 #include "shell/components/ComponentRegistry.h"
@@ -135,7 +136,8 @@ void GameController::init() {
         components->freeze(true);
     }
     // This device was never synchronised with the social network, so the start screen comes first.
-    startGame();
+    auto screen = make<StartScreen>([this] { startGame(); });
+    screen->open(false);
 }
 
 void GameController::startGame() {
