@@ -35,7 +35,12 @@ std::optional<Value> UserStateFile::parseState(const std::string& text, std::str
 }
 
 void UserStateFile::setAside(const std::filesystem::path& file, const std::string& fault) {
-    const auto aside = file.parent_path() / ("state.damaged-" + std::to_string(Clock::shared().unixMs()) + ".json");
+    const std::string stamp = std::to_string(Clock::shared().unixMs());
+    auto aside = file.parent_path() / ("state.damaged-" + stamp + ".json");
+    // Never over another file set aside in the same millisecond.
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = file.parent_path() / ("state.damaged-" + stamp + "-" + std::to_string(n) + ".json");
+    }
     std::error_code failed;
     std::filesystem::rename(file, aside, failed);
     if (failed) {
