@@ -1,0 +1,26 @@
+#include "dialogs/GameDialogs.h"
+
+#include "dialogs/BuyBoosterDialog.h"
+#include "dialogs/BuyBubblesDialog.h"
+#include "dialogs/InfoIconDialog.h"
+#include "dialogs/MessageDialog.h"
+#include "dialogs/PreloaderDialog.h"
+#include "dialogs/ReviveFlowerDialog.h"
+#include "dialogs/TutorialDialog.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/DialogBindings.h"
+
+namespace tovik {
+
+void registerGameDialogs() {
+    using namespace DialogBindings;
+    CustomizationController::registerClass<BuyBoosterDialog>(BOOSTER_BUY_DIALOG);
+    CustomizationController::registerClass<MessageDialog>(MESSAGE_DIALOG);
+    CustomizationController::registerClass<BuyBubblesDialog>(BUY_MORE_TURNS_DIALOG);
+    CustomizationController::registerClass<PreloaderDialog>(PRELOADER_DIALOG);
+    CustomizationController::registerClass<ReviveFlowerDialog>(REVIVE_DIALOG);
+    CustomizationController::registerClass<TutorialDialog>(TUTORIAL_DIALOG);
+    CustomizationController::registerClass<InfoIconDialog>(INFO_ICON_DIALOG);
+}
+
+} // namespace tovik
