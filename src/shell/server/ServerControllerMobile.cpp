@@ -16,6 +16,8 @@
 namespace tovik {
 namespace {
 
+constexpr const char* notJson = "the reply is not JSON";
+
 std::string joinEncoded(const std::vector<std::string>& parts) {
     std::string joined;
     for (const auto& part : parts) {
@@ -39,6 +41,19 @@ std::string recipientsJson(const std::string& friendIds) {
         start = comma + 1;
     }
     return json::stringify(list);
+}
+
+/// The address as it may be logged: redacted, and without the token however short it is.
+std::string shownAddress(const std::string& url) {
+    std::string shown = address::redact(url);
+    const auto& token = ApplicationProperties::LOCAL_TOKEN;
+    if (token && !token->empty()) {
+        const std::string encoded = address::percentEncode(*token);
+        for (std::size_t at = shown.find(encoded); at != std::string::npos; at = shown.find(encoded, at)) {
+            shown.replace(at, encoded.size(), "***");
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -132,7 +147,7 @@ void ServerControllerMobile::onFriendsBatch(const std::string& url, const HttpRe
     } else if (reply.body.empty()) {
         parsed = Value::array(); // no friend of these plays
     } else if (parsed = json::parse(reply.text()); !parsed) {
-        why = "the reply is not JSON";
+        why = notJson;
     }
     if (!parsed) {
         // The ids not yet asked wait for the next call.
@@ -340,7 +355,12 @@ void ServerControllerMobile::fail(const std::string& ident, const std::string& u
             ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, std::nullopt, false, nullptr, ident));
         return;
     }
-    log::debug("Game-server request {} to {} failed: {}", ident, address::redact(url), why);
+    // A server that answers what is not JSON is broken, and its keeper should hear of it; the rest is the network.
+    if (why == notJson) {
+        log::warn("Game-server request {} to {} failed: {}", ident, shownAddress(url), why);
+    } else {
+        log::debug("Game-server request {} to {} failed: {}", ident, shownAddress(url), why);
+    }
     raise(ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, std::nullopt, false, nullptr, ident));
 }
 
@@ -381,7 +401,7 @@ std::optional<std::string> ServerControllerMobile::unusable(const HttpReply& rep
     }
     auto value = json::parse(reply.text());
     if (!value) {
-        return std::string("the reply is not JSON");
+        return std::string(notJson);
     }
     if (!loose::truthy(*value)) {
         return std::string("the reply is empty");

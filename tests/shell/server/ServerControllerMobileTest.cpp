@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -183,14 +184,19 @@ TEST_F(ServerClientTest, TokenGuardedRequestsEscapeEverySegmentAndNeverLogTheTok
         }
     }
 
-    // The mail list arrives as its text; the failed gift is answered with no ident.
+    // The mail list arrives as its text; the failed gift is answered with no ident. The requests run side by side,
+    // so their answers come in any order.
     std::vector<std::string> idents;
     for (const auto& a : answers) {
         idents.push_back(a.ident().value_or("(failed " + a.failedIdent().value_or("?") + ")"));
+        if (a.answers("checkGifts")) {
+            EXPECT_EQ(a.data(), Value(R"([{"mid":"7"}])"));
+        }
     }
-    EXPECT_EQ(idents, (std::vector<std::string>{"checkGifts", "takeGiftsById", "takeGiftsById", "(failed sendGift)"}))
+    std::sort(idents.begin(), idents.end());
+    EXPECT_EQ(idents, (std::vector<std::string>{"(failed sendGift)", "checkGifts", "takeGiftsById", "takeGiftsById"}))
         << ::testing::PrintToString(idents);
-    EXPECT_EQ(answers[0].data(), Value(R"([{"mid":"7"}])"));
+    EXPECT_TRUE(log.contains("/player/sendGift/***")) << log.all();
     EXPECT_FALSE(log.contains(serverToken)) << log.all();
 }
 
@@ -198,6 +204,8 @@ TEST_F(ServerClientTest, EveryBadReplyIsOneQuietFailureAndNoAnswer) {
     struct Case {
         const char* name;
         GameServerStub::Reply reply;
+        /// A reply that is not JSON at all is the server's fault, and worth a warning.
+        bool broken = false;
     };
     const std::vector<Case> cases = {
         {"server error", {500, R"(["mail"])"}},
@@ -208,16 +216,18 @@ TEST_F(ServerClientTest, EveryBadReplyIsOneQuietFailureAndNoAnswer) {
         {"zero", {200, "0"}},
         {"empty text", {200, R"("")"}},
         {"error object", {200, R"({"error":"no such player"})"}},
-        {"not JSON", {200, "<html>maintenance</html>"}},
-        {"cut", {200, R"([{"mid":"7","from":)"}},
+        {"not JSON", {200, "<html>maintenance</html>"}, true},
+        {"cut", {200, R"([{"mid":"7","from":)"}, true},
         {"huge", {200, "[\"" + std::string(ServerControllerMobile::MAX_REPLY_BYTES, 'x') + "\"]"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        LogCapture log;
         answers.clear();
         stub.script("/mail/list/3/", c.reply);
         client->checkGifts();
         settle();
+        EXPECT_EQ(log.warnings(), c.broken ? 1 : 0) << log.all();
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_FALSE(answers[0].ident());
         EXPECT_EQ(answers[0].failedIdent(), "checkGifts");
