@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/ComponentBindings.h"
+#include "app/DialogKeyBindings.h"
 #include "assets/content/AssetList.h"
 #include "assets/index/AssetManager.h"
 #include "assets/kinds/JSONAsset.h"
@@ -101,6 +102,7 @@ void ApplicationLauncher::start(Host& host) {
     AssetServices::setAudio(&host.audio());
     AssetServices::setApplicationDirectory(device.applicationDirectory());
     DeviceForm::setTablet(device.isTablet());
+    bindDialogKeys();
     static const FontManager fonts;
     (void)fonts;
 
@@ -162,12 +164,15 @@ void ApplicationLauncher::assetsLoaded() {
     services.applicationDirectory = host_->device().applicationDirectory();
     services.storageDirectory = host_->device().storageDirectory();
     services.writer = &host_->io().writer();
-    services.analytics = std::make_shared<SilentAnalytics>();
+    const auto analytics = std::make_shared<SilentAnalytics>();
+    services.analytics = analytics;
     services.components = componentBindings();
+    services.offerBoosterPack = offerBoosterPack;
     services.locale = language_;
     services.fatal = [this](const std::string& message) { fatal(message); };
     system_ = make<SystemController>(application_, world_, std::move(services));
     application_->init(system_.get());
+    connectDialogServices(*application_, analytics);
     // The start-up pictures stay over the loading screen until the start screen takes them.
     application_->tooltipLayer()->addChild(pictures_);
 }

@@ -11,6 +11,7 @@
 namespace tovik {
 
 class BackgroundWriter;
+class BoosterPrototype;
 class IShellAnalytics;
 
 /// What the launcher hands the root controller besides the world: where the game's files lie, the analytics, the
@@ -25,6 +26,9 @@ struct ShellServices {
     std::shared_ptr<IShellAnalytics> analytics;
     /// The screen components of the layers above ("map", "mapInterface", "gamePrototype").
     std::vector<ComponentRegistration> components;
+    /// Shows the offer of a booster pack; its buy button calls `buy` once the player can pay for the pack.
+    std::function<void(const BoosterPrototype& booster, std::function<void(const BoosterPrototype&)> buy)>
+        offerBoosterPack;
     /// The device's language, such as "en_US".
     std::string locale = "en_US";
     Fatal fatal;

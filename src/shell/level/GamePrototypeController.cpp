@@ -174,11 +174,7 @@ void GamePrototypeController::onGameReady() {
         components->destroy(ComponentRegistry::MAP);
     }
     if (hasTutorial(levelNumber()) && bound(DialogBindings::TUTORIAL_DIALOG)) {
-        if (WorldData* world = GameServices::world()) {
-            if (LevelPrototypeData* proto = world->levelPrototypes().getProtoByIdent(args().ident())) {
-                DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, DialogParams{proto});
-            }
-        }
+        DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, DialogParams{static_cast<int>(levelNumber())});
     }
     if (application != nullptr) {
         application->state().setState(ComponentState::SCENE);
