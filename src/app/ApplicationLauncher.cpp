@@ -7,6 +7,7 @@
 
 #include "app/ComponentBindings.h"
 #include "app/DialogKeyBindings.h"
+#include "app/MediatorAnalytics.h"
 #include "assets/content/AssetList.h"
 #include "assets/index/AssetManager.h"
 #include "assets/kinds/JSONAsset.h"
@@ -18,13 +19,17 @@
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/world/WorldData.h"
+#include "online/environment/BaseEnvironmentMediator.h"
 #include "platform/controls/DeviceForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/device/Host.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/io/IoPump.h"
+#include "platform/io/LocalStores.h"
 #include "platform/render/Renderer.h"
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
@@ -164,7 +169,10 @@ void ApplicationLauncher::assetsLoaded() {
     services.applicationDirectory = host_->device().applicationDirectory();
     services.storageDirectory = host_->device().storageDirectory();
     services.writer = &host_->io().writer();
-    const auto analytics = std::make_shared<SilentAnalytics>();
+    services.http = &host_->io().http();
+    auto mediator = make<BaseEnvironmentMediator>();
+    mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
+    const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
     services.analytics = analytics;
     services.components = componentBindings();
     services.offerBoosterPack = offerBoosterPack;
@@ -173,8 +181,27 @@ void ApplicationLauncher::assetsLoaded() {
     system_ = make<SystemController>(application_, world_, std::move(services));
     application_->init(system_.get());
     connectDialogServices(*application_, analytics);
+    initStatistic(*mediator);
     // The start-up pictures stay over the loading screen until the start screen takes them.
     application_->tooltipLayer()->addChild(pictures_);
+}
+
+void ApplicationLauncher::initStatistic(IEnvironmentMediator& mediator) {
+    LocalStore* store = host_->io().stores().open("tovik_uid");
+    std::string uid;
+    if (store != nullptr) {
+        uid = store->get("statistic_uid").textOr("");
+        if (uid.empty()) {
+            // Made once per installation: the time of the first start and a random tail.
+            uid = std::to_string(Clock::shared().unixMs()) +
+                  std::to_string(static_cast<std::int64_t>(Random::shared().next() * 99999));
+            store->set("statistic_uid", Value(uid));
+            store->flush();
+        }
+    }
+    mediator.initBaseTracking(Value::object({{"uid", uid}}));
+    mediator.trackAPA(
+        Value::object({{"uid", uid}, {"socialResponse", Value::object({{"locale", language_}, {"gender", "male"}})}}));
 }
 
 void ApplicationLauncher::fatal(const std::string& message) {

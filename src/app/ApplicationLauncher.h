@@ -11,6 +11,7 @@ namespace tovik {
 class Application;
 class JSONAsset;
 class EventDispatcher;
+class IEnvironmentMediator;
 class StartScreenBackground;
 class SystemController;
 class Value;
@@ -44,6 +45,8 @@ private:
     void parseRootFile(const Value& root);
     void assetsLoaded();
     void fatal(const std::string& message);
+    /// The analytics user id of this installation, made at its first start.
+    void initStatistic(IEnvironmentMediator& mediator);
     void layOut();
 
     static ApplicationLauncher* current_;

@@ -12,6 +12,7 @@ namespace tovik {
 
 class BackgroundWriter;
 class BoosterPrototype;
+class HttpClient;
 class IShellAnalytics;
 
 /// What the launcher hands the root controller besides the world: where the game's files lie, the analytics, the
@@ -23,6 +24,8 @@ struct ShellServices {
     std::filesystem::path applicationDirectory;
     std::filesystem::path storageDirectory;
     BackgroundWriter* writer = nullptr;
+    /// Fetches the game server's requests; none leaves the game without a server client (and its time base).
+    HttpClient* http = nullptr;
     std::shared_ptr<IShellAnalytics> analytics;
     /// The screen components of the layers above ("map", "mapInterface", "gamePrototype").
     std::vector<ComponentRegistration> components;

@@ -8,6 +8,7 @@
 #include "assets/localization/LocalizationController.h"
 #include "assets/localization/UILocalizationManager.h"
 #include "assets/sound/SoundManager.h"
+#include "model/services/GameServices.h"
 #include "model/tree/DataContainer.h"
 #include "model/world/WorldData.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,8 @@
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/UIVariablesController.h"
+#include "shell/server/ServerControllerEvent.h"
+#include "shell/server/ServerControllerMobile.h"
 #include "shell/state/FileLoaderMobile.h"
 #include "ui/neighbours/LayoutElementTypes.h"
 
@@ -42,6 +45,10 @@ void SystemController::created() {
     AbstractController::created();
     database_ = make<DataBase>();
     database_->addChild(world_);
+    if (services_.http != nullptr) {
+        // The saved state stays the game controller's own business; the server client keeps the time base.
+        server_ = make<ServerControllerMobile>(*services_.http, nullptr);
+    }
     fileLoader_ = make<FileLoaderMobile>(services_.applicationDirectory);
     fileLoader_->addEventListener(FileLoaderMobile::FAILED, this,
                                   [this](Event& event) { fail(event.data().textOr("a file is missing")); });
@@ -96,8 +103,21 @@ void SystemController::onLocalizationComplete() {
         ComponentRegistry::init(*components, services_.components);
     }
     setLoadingText("Looking in the fridge for food...");
-    // The phone's server client answers its handshake one frame later, with nothing to say.
-    AnimationClock::shared().delayCall(this, Duration::frames(1), [this] { createGameController(); });
+    if (!server_) {
+        AnimationClock::shared().delayCall(this, Duration::frames(1), [this] { createGameController(); });
+        return;
+    }
+    server_->addEventListener(ServerControllerEvent::REQUEST_COMPLETE, this, &SystemController::onServerAnswer);
+    server_->init();
+}
+
+void SystemController::onServerAnswer(Event& event) {
+    // Other answers (the mail, the friends) reach here too and are not for the start.
+    if (!static_cast<ServerControllerEvent&>(event).answers(IServerController::INIT) || gameController_) {
+        return;
+    }
+    GameServices::setServerClock(server_);
+    createGameController();
 }
 
 void SystemController::createGameController() {
@@ -116,6 +136,10 @@ void SystemController::dispose() {
     }
     if (fileLoader_) {
         fileLoader_->dispose();
+    }
+    if (server_) {
+        GameServices::setServerClock(nullptr);
+        server_->dispose();
     }
     if (locale_ && ApplicationLocale::locale() == locale_.get()) {
         ApplicationLocale::setLocale(nullptr);

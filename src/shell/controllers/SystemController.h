@@ -14,6 +14,7 @@ class DisplayObjectContainer;
 class Event;
 class FileLoaderMobile;
 class GameController;
+class ServerControllerMobile;
 class JSONAsset;
 class LocalizationController;
 class UIVariablesController;
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] WorldData& worldData() const { return *world_; }
     [[nodiscard]] GameController* gameController() const { return gameController_.get(); }
     [[nodiscard]] const std::shared_ptr<FileLoaderMobile>& fileLoader() const { return fileLoader_; }
+    /// The game-server client; none without an HTTP client.
+    [[nodiscard]] ServerControllerMobile* serverController() const { return server_.get(); }
     [[nodiscard]] const ShellServices& services() const { return services_; }
     [[nodiscard]] const std::shared_ptr<LocalizationController>& locale() const { return locale_; }
     /// The text of the current loading stage.
@@ -58,12 +61,14 @@ private:
     void createLocalizationManager();
     void onLocalizationComplete();
     void createGameController();
+    void onServerAnswer(Event& event);
 
     std::shared_ptr<DisplayObjectContainer> container_;
     std::shared_ptr<WorldData> world_;
     ShellServices services_;
     std::shared_ptr<DataBase> database_;
     std::shared_ptr<FileLoaderMobile> fileLoader_;
+    std::shared_ptr<ServerControllerMobile> server_;
     std::shared_ptr<JSONAsset> gui_;
     std::shared_ptr<LocalizationController> locale_;
     std::shared_ptr<UIVariablesController> uiVariables_;
