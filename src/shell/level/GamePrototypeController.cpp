@@ -10,6 +10,7 @@
 #include "field/GameSceneState.h"
 #include "field/bubbles/FragileBubble.h"
 #include "field/bubbles/GameOverBubble.h"
+#include "model/events/GameEvents.h"
 #include "model/levels/LevelPrototypesCollectionData.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
@@ -22,6 +23,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
+#include "platform/input/KeyboardEvent.h"
 #include "platform/motion/AnimationClock.h"
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
@@ -57,6 +61,9 @@ std::shared_ptr<MoneyData> diamonds(double amount) {
     return std::make_shared<MoneyData>(MoneyData::TYPE_DIAMONDS,
                                        std::isfinite(amount) ? static_cast<std::int32_t>(std::trunc(amount)) : 0);
 }
+
+/// The space bar.
+constexpr int kSpaceKey = 32;
 
 bool bound(const char* key) {
     return CustomizationController::isRegistered(key);
@@ -127,6 +134,7 @@ void GamePrototypeController::construct() {
     game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_FRAG, this, &GamePrototypeController::onSpiderMonster);
     game_->addEventListener(GameSceneEvent::GAME_READY, this, &GamePrototypeController::onGameReady);
     game_->addEventListener(GameSceneEvent::GAME_LOADED, this, &GamePrototypeController::onGameLoaded);
+    game_->addEventListener(TopPanelComponentEvent::CLOSE_BUTTON_CLICK, this, &GamePrototypeController::onCloseButton);
     game_->initContent();
     track("Level_Start", levelNumber(), NAN, "Level", args().ident());
 
@@ -155,6 +163,15 @@ void GamePrototypeController::onGameLoaded() {
     // The field takes its touches from the view around its holder, where the screen-wide touch area lies.
     view()->gamePlaceholder()->addChildAt(game_, 0);
     gameTimerCounter_ = static_cast<double>(Clock::shared().runMs());
+    if (Stage* shown = game_->stage()) {
+        // The space bar swaps the cannon's first two bubbles while the level runs.
+        shown->addEventListener(input_events::KEY_DOWN, this, [this](Event& event) {
+            if (game_ && static_cast<KeyboardEvent&>(event).keyCode() == kSpaceKey) {
+                game_->changeBubbles();
+            }
+        });
+        keyStage_ = std::static_pointer_cast<Stage>(shown->shared_from_this());
+    }
     if (SoundManager::hasInstance()) {
         SoundManager::getInstance().stopAllGroupSounds("bgMusicSounds");
         SoundManager::getInstance().stopAllSounds();
@@ -297,6 +314,30 @@ void GamePrototypeController::onSpiderMonster(Event& event) {
     track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "click");
 }
 
+void GamePrototypeController::onCloseButton() {
+    if (!bound(DialogBindings::MESSAGE_DIALOG)) {
+        gameOver("bad_quit");
+        return;
+    }
+    const ILocalizationController* locale = ApplicationLocale::locale();
+    auto text = [locale](const char* branch, const char* key) {
+        return locale != nullptr ? locale->getLocale(branch, key) : std::string(branch) + "|" + key;
+    };
+    std::function<void()> quit = [] {
+        // The level may have ended while the question was open.
+        ComponentManager* components = Application::components();
+        auto level = components != nullptr ? components->take(ComponentRegistry::SCENE) : nullptr;
+        if (auto* controller = level ? dynamic_cast<GamePrototypeController*>(level->controller()) : nullptr) {
+            controller->gameOver("bad_quit");
+            controller->track("closeButtonClick", controller->levelsAmount(), NAN, "Interface", "In_Game");
+        }
+    };
+    DialogManager::open(
+        DialogBindings::MESSAGE_DIALOG, true,
+        DialogParams{std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
+                                           std::any(quit), std::any(text("buttons", "cancel"))}});
+}
+
 void GamePrototypeController::onBuyBooster(Event&) {
     // The field names no booster with this event; the booster buttons of the frame offer their packs themselves.
 }
@@ -437,6 +478,10 @@ void GamePrototypeController::restart() {
 }
 
 void GamePrototypeController::disposeGame() {
+    if (auto shown = keyStage_.lock()) {
+        shown->removeEventListenersOf(this);
+    }
+    keyStage_.reset();
     if (!game_) {
         return;
     }

@@ -15,6 +15,7 @@ class Dialog;
 class GameController;
 class GamePrototypeComponent;
 class MoneyData;
+class Stage;
 class SystemController;
 
 /// The controller of a running level ("gamePrototype"): it builds the play field from the level document it was
@@ -57,6 +58,8 @@ private:
     void onGameOverMonster(Event& event);
     void onSpiderMonster(Event& event);
     void onBuyBooster(Event& event);
+    /// The options panel's exit button: the quit question.
+    void onCloseButton();
     void onNeedClose();
     void lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price, std::function<void()> carryOn);
     void rearm(int shots);
@@ -66,6 +69,7 @@ private:
 
     std::shared_ptr<GameScene> game_;
     std::shared_ptr<Dialog> buyDialog_;
+    std::weak_ptr<Stage> keyStage_;
     int noBubblesLeftCounter_ = 0;
     int fragBubbleCounter_ = 0;
     int timeoutBubbleCounter_ = 0;
