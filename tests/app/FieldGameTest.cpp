@@ -32,8 +32,10 @@ std::filesystem::path scratch(const std::string& name) {
 }
 
 DriveRun drive(const std::string& script, const std::string& options) {
+    // The tests of this file run side by side in processes of their own: each names its files after itself.
     static int runs = 0;
-    const std::string stem = "run-" + std::to_string(++runs);
+    const std::string stem =
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(++runs);
     std::ofstream(scratch(stem + ".script")) << script;
     const std::string command = std::string("env -u DISPLAY \"") + TOVIK_DRIVE + "\" " + options + " < \"" +
                                 scratch(stem + ".script").string() + "\" > \"" + scratch(stem + ".out").string() +

@@ -67,6 +67,11 @@ tovik::LevelFile readLevel(const std::string& path) {
 
 } // namespace
 
+namespace tovik {
+/// `play`, the bot's shots; the seed turns its ties.
+void addPlayCommand(Driver& driver, std::uint64_t seed);
+} // namespace tovik
+
 int main(int argc, char** argv) {
     using namespace tovik;
     constexpr std::int64_t kDefaultTime = 1'735'689'600'000; // 2025-01-01 00:00 UTC
@@ -120,6 +125,7 @@ int main(int argc, char** argv) {
         addGameCommands(driver);
         addDialogCommands(driver);
         addFieldCommands(driver);
+        addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
         std::cerr << "drive: " << e.what() << "\n";
