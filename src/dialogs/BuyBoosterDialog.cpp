@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "dialogs/DialogServices.h"
 #include "model/boosters/BoosterPrototype.h"
 #include "model/user/MoneyData.h"
 #include "platform/core/Log.h"
+#include "shell/dialog/DialogServices.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIComponent.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <regex>
 
-#include "dialogs/DialogServices.h"
 #include "model/user/MoneyData.h"
 #include "platform/core/Loose.h"
+#include "shell/dialog/DialogServices.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIComponent.h"

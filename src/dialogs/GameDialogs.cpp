@@ -6,6 +6,7 @@
 #include "dialogs/MessageDialog.h"
 #include "dialogs/PreloaderDialog.h"
 #include "dialogs/ReviveFlowerDialog.h"
+#include "dialogs/SettingsPanelMobile.h"
 #include "dialogs/TutorialDialog.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
@@ -20,6 +21,7 @@ void registerGameDialogs() {
     CustomizationController::registerClass<PreloaderDialog>(PRELOADER_DIALOG);
     CustomizationController::registerClass<ReviveFlowerDialog>(REVIVE_DIALOG);
     CustomizationController::registerClass<TutorialDialog>(TUTORIAL_DIALOG);
+    CustomizationController::registerClass<SettingsPanelMobile>(SETTINGS_PANEL_MOBILE);
     CustomizationController::registerClass<InfoIconDialog>(INFO_ICON_DIALOG);
 }
 

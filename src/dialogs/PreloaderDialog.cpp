@@ -2,9 +2,9 @@
 
 #include "assets/anim/AnimClip.h"
 #include "assets/anim/AnimManager.h"
-#include "dialogs/DialogServices.h"
 #include "platform/core/Log.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "ui/view/UIComponent.h"
 
 namespace tovik {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "dialogs/DialogServices.h"
 #include "model/settings/ConfigBubbles.h"
 #include "model/user/MoneyData.h"
 #include "platform/motion/AnimationClock.h"
+#include "shell/dialog/DialogServices.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
 

@@ -11,6 +11,7 @@
 #include "dialogs/GameDialogs.h"
 #include "model/boosters/BoosterPrototype.h"
 #include "model/settings/ConfigBubbles.h"
+#include "model/support/ModelWorld.h"
 #include "model/user/MoneyData.h"
 #include "platform/core/Json.h"
 #include "platform/display/Quad.h"
@@ -20,8 +21,11 @@
 #include "platform/text/TextSprite.h"
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogBindings.h"
+#include "shell/dialog/DialogServices.h"
+#include "shell/dialog/LayoutDialog.h"
 #include "support/GlContext.h"
 #include "ui/controller/UIController.h"
+#include "ui/view/LayoutController.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik::testing {
@@ -69,6 +73,7 @@ protected:
         addGameContent();
         textures->loadAtlas(std::string(TOVIK_CONTENT_DIR) + "/img/atlasses/prototype_atlas");
         registerGameDialogs();
+        model.addPlayer("player", Value::object({{"settings", Value::object({{"muteMusic", 0}, {"muteSounds", 1}})}}));
         const std::string anim = std::string(TOVIK_CONTENT_DIR) + "/embedded/anim/";
         AnimManager::inst().add(readBytes(anim + "preloader_rabbit.zip"), "PreloaderDialog");
         AnimManager::inst().add(readBytes(anim + "Tutorial.zip"), "tutorial");
@@ -83,10 +88,16 @@ protected:
     struct Screen {
         int width, height;
     };
+    ModelWorld model;
+    /// A panel placed on the stage by the test instead of a dialog opened.
+    std::shared_ptr<Dialog> placed;
 
     /// Opens dialogs on a screen of that size over a sky, draws them and writes the picture; the top dialog must lie
     /// whole on the screen.
     void shoot(const std::string& name, Screen screen, const std::function<void()>& open) {
+        shootOn(name, screen, [&](Stage&) { open(); });
+    }
+    void shootOn(const std::string& name, Screen screen, const std::function<void(Stage&)>& open) {
         ScreenWindow window(screen.width, screen.height);
         ASSERT_TRUE(window.ok()) << SDL_GetError();
         const float stageHeight = 1024.0f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
@@ -103,7 +114,7 @@ protected:
         auto dialogs = make<UIScreenSizeContainer>(false, true);
         shown->addChild(dialogs);
         DialogManager::setDefaultContainer(dialogs);
-        open();
+        open(*shown);
         for (int frame = 0; frame < 12; ++frame) {
             step();
             renderer.render(*shown);
@@ -113,15 +124,20 @@ protected:
         const std::string file =
             name + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height) + ".png";
         writePng(renderer.readPixels(), (folder / file).string());
-        ASSERT_FALSE(DialogManager::opened().empty()) << file;
-        {
-            DisplayObjectContainer* c = DialogManager::opened().back()->container();
-            std::printf("DBG %s layer %g container %g %g view %g\n", file.c_str(), dialogs->scaleX(), c->width(),
-                        c->height(), c->numChildren() > 1 ? c->childAt(1)->scaleX() : -1.0);
-        }
+        ASSERT_TRUE(placed || !DialogManager::opened().empty()) << file;
         // The window itself, or for the loading dialog its animation, in the middle of a full-screen row.
-        DisplayObjectContainer* top = DialogManager::opened().back()->container();
-        for (const auto& child : top->children()) {
+        DisplayObjectContainer* top = placed ? placed->container() : DialogManager::opened().back()->container();
+        std::vector<std::shared_ptr<DisplayObject>> checked(top->children().begin(), top->children().end());
+        if (placed) {
+            // The panel fills the screen with its own shade; its buttons and menu must be on it.
+            checked.clear();
+            auto* panel = dynamic_cast<LayoutDialog*>(placed.get());
+            for (const char* ident : {"optionsBtn", "optionsMenu"}) {
+                checked.push_back(
+                    std::static_pointer_cast<DisplayObject>(panel->layout().child(ident)->shared_from_this()));
+            }
+        }
+        for (const auto& child : checked) {
             const auto* row = dynamic_cast<const DisplayObjectContainer*>(child.get());
             const bool fullScreen = name == "preloader" && row != nullptr && row->numChildren() > 0;
             const Rect area = fullScreen ? row->childAt(0)->bounds(shown.get()) : child->bounds(shown.get());
@@ -134,6 +150,10 @@ protected:
             EXPECT_LT(area.y + area.height, stageHeight + 1) << file;
         }
         DialogManager::dismissAll();
+        if (placed) {
+            placed->destroy();
+            placed.reset();
+        }
         shown->dispose();
         TextSprite::setDefaultPixelScale(1);
         UIController::inst().setStage(stage);
@@ -189,6 +209,16 @@ TEST_F(DialogLooks, EveryDialogOfALevelIsWholeOnPhoneAndTabletScreens) {
     for (const int level : {1, 2, 3, 4, 5, 6, 7, 9}) {
         dialogs.emplace_back("tutorial_" + std::to_string(level),
                              [level] { DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, {level}); });
+    }
+    for (const Screen screen : {Screen{540, 960}, Screen{1024, 768}}) {
+        shootOn("options_panel", screen, [this](Stage& on) {
+            placed = DialogManager::init(DialogBindings::SETTINGS_PANEL_MOBILE);
+            on.addChild(std::static_pointer_cast<DisplayObject>(placed->container()->shared_from_this()));
+            DialogServices::setScreenState("scene");
+            step(1);
+            auto* panel = dynamic_cast<LayoutDialog*>(placed.get());
+            panel->layout().view()->child("optionsMenu")->setVisible(true);
+        });
     }
     for (const auto& [name, open] : dialogs) {
         for (const Screen screen : {Screen{540, 960}, Screen{1024, 768}}) {

@@ -21,10 +21,10 @@ struct DialogAnalytics {
     std::string st1, st2, st3;
 };
 
-/// What the dialogs and the panels need from the shell and the online services, filled in by the application once
-/// the objects behind it exist: analytics, the screen state, and the social synchronisation. Every slot may stay
-/// empty (a test, a game without a network): analytics then go nowhere, the screen state reads "", and the account
-/// reads as never synchronised.
+/// What the dialogs and the panels need from the rest of the game, filled in by the application once the objects
+/// behind it exist: analytics, the screen state, the social synchronisation and invitation, and the purchase of a
+/// booster. Every slot may stay empty (a test, a game without a network): analytics then go nowhere, the screen state
+/// reads "", the account reads as never synchronised, and nothing is bought.
 ///
 /// The shell reports the screen state and the synchronisation's signals here; they are raised again as events on
 /// `events()` for the panels that follow them.
@@ -74,6 +74,13 @@ public:
     static void syncEnded();
     static void syncSucceeded(bool visible);
     static void syncFailed(bool visible);
+
+    /// The social network's own invitation box.
+    static void showInviteBox(const std::string& title, const std::string& message);
+    static void setInviteBox(std::function<void(const std::string& title, const std::string& message)> show);
+    /// Uses or buys a booster outside a level (by bubble type: "penguin", "toad", "crab"): the buy controller's road.
+    static void buyBooster(const std::string& type);
+    static void setBoosterBuyer(std::function<void(const std::string& type)> buy);
 
     /// Where the changes above are raised.
     [[nodiscard]] static EventDispatcher& events();

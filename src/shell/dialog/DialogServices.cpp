@@ -1,4 +1,4 @@
-#include "dialogs/DialogServices.h"
+#include "shell/dialog/DialogServices.h"
 
 #include "model/levels/UserLevelCollection.h"
 #include "model/services/GameServices.h"
@@ -20,6 +20,8 @@ struct Slots {
     std::string screenState;
     std::function<void(const std::string&)> screenStateSetter;
     DialogServices::Social social;
+    std::function<void(const std::string&, const std::string&)> inviteBox;
+    std::function<void(const std::string&)> boosterBuyer;
     std::shared_ptr<Relay> events = make<Relay>();
 };
 
@@ -124,6 +126,28 @@ void DialogServices::syncFailed(bool visible) {
     }
 }
 
+void DialogServices::showInviteBox(const std::string& title, const std::string& message) {
+    if (slots().inviteBox) {
+        slots().inviteBox(title, message);
+    }
+}
+
+void DialogServices::setInviteBox(std::function<void(const std::string&, const std::string&)> show) {
+    slots().inviteBox = std::move(show);
+}
+
+void DialogServices::buyBooster(const std::string& type) {
+    if (slots().boosterBuyer) {
+        slots().boosterBuyer(type);
+    } else {
+        log::warn("WARNING! No buy controller for the booster {}", type);
+    }
+}
+
+void DialogServices::setBoosterBuyer(std::function<void(const std::string&)> buy) {
+    slots().boosterBuyer = std::move(buy);
+}
+
 EventDispatcher& DialogServices::events() {
     return *slots().events;
 }
@@ -133,6 +157,8 @@ void DialogServices::reset() {
     slots().screenState.clear();
     slots().screenStateSetter = {};
     slots().social = {};
+    slots().inviteBox = {};
+    slots().boosterBuyer = {};
     slots().events->removeEventListeners();
 }
 
