@@ -13,11 +13,14 @@
 #include "model/world/WorldData.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/motion/AnimationClock.h"
 #include "shell/Application.h"
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/UIVariablesController.h"
+#include "shell/panels/StarProgressbar.h"
+#include "shell/panels/UIActionController.h"
 #include "shell/server/ServerControllerEvent.h"
 #include "shell/server/ServerControllerMobile.h"
 #include "shell/state/FileLoaderMobile.h"
@@ -75,12 +78,17 @@ void SystemController::initUi() {
     const Value layouts = gui_->content();
     gui_->unload();
     try {
+        NeighbourViewTypes views;
+        views.starProgressbar = [](const Value& description) { return make<StarProgressbar>(description); };
         startLayoutFramework(layouts, unowned<IAssetManager>(UIAssetManagerAdapter::current()),
                              std::make_shared<UILocalizationManager>(),
-                             unowned<ISoundManager>(SoundManager::getInstance()));
+                             unowned<ISoundManager>(SoundManager::getInstance()), views);
     } catch (const std::exception& e) {
         fail(services_.applicationDirectory.string() + GUI_FILE + ": " + e.what());
         return;
+    }
+    if (Stage* shown = container_->stage()) {
+        uiActions_ = make<UIActionController>(*shown);
     }
     uiVariables_ = make<UIVariablesController>(this, *world_);
     setLoadingText("Waking up...");
@@ -133,6 +141,9 @@ void SystemController::dispose() {
     }
     if (uiVariables_) {
         uiVariables_->dispose();
+    }
+    if (uiActions_) {
+        uiActions_->dispose();
     }
     if (fileLoader_) {
         fileLoader_->dispose();

@@ -17,6 +17,7 @@ class GameController;
 class ServerControllerMobile;
 class JSONAsset;
 class LocalizationController;
+class UIActionController;
 class UIVariablesController;
 class WorldData;
 
@@ -72,6 +73,7 @@ private:
     std::shared_ptr<JSONAsset> gui_;
     std::shared_ptr<LocalizationController> locale_;
     std::shared_ptr<UIVariablesController> uiVariables_;
+    std::shared_ptr<UIActionController> uiActions_;
     std::shared_ptr<GameController> gameController_;
     std::string loadingText_;
 };

@@ -336,8 +336,8 @@ void GamePrototypeController::onCloseButton() {
     };
     DialogManager::open(
         DialogBindings::MESSAGE_DIALOG, true,
-        DialogParams{std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
-                                           std::any(quit), std::any(text("buttons", "cancel"))}});
+        DialogParams(std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
+                                           std::any(quit), std::any(text("buttons", "cancel"))}));
 }
 
 void GamePrototypeController::onBuyBooster(Event&) {
