@@ -19,6 +19,11 @@
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/UIVariablesController.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/Dialog.h"
+#include "shell/dialog/DialogBindings.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/panels/StarProgressbar.h"
 #include "shell/panels/UIActionController.h"
 #include "shell/server/ServerControllerEvent.h"
@@ -72,6 +77,9 @@ void SystemController::fail(const std::string& message) const {
 void SystemController::setLoadingText(std::string text) {
     loadingText_ = std::move(text);
     log::debug("Loading: {}", loadingText_);
+    if (auto* preloader = dynamic_cast<PreloaderDialogInterface*>(preloader_.get())) {
+        preloader->setText(loadingText_);
+    }
 }
 
 void SystemController::initUi() {
@@ -91,6 +99,13 @@ void SystemController::initUi() {
         uiActions_ = make<UIActionController>(*shown);
     }
     uiVariables_ = make<UIVariablesController>(this, *world_);
+    if (CustomizationController::isRegistered(DialogBindings::PRELOADER_DIALOG)) {
+        // Shown at once; it sets the screen state "loading" and stays until the start screen or the level closes it.
+        preloader_ = DialogManager::init(DialogBindings::PRELOADER_DIALOG);
+        if (preloader_) {
+            preloader_->open(false);
+        }
+    }
     setLoadingText("Waking up...");
     createLocalizationManager();
 }

@@ -10,6 +10,7 @@
 namespace tovik {
 
 class DataBase;
+class Dialog;
 class DisplayObjectContainer;
 class Event;
 class FileLoaderMobile;
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<UIVariablesController> uiVariables_;
     std::shared_ptr<UIActionController> uiActions_;
     std::shared_ptr<GameController> gameController_;
+    std::shared_ptr<Dialog> preloader_;
     std::string loadingText_;
 };
 
