@@ -6,6 +6,7 @@
 #include "dialogs/MessageDialog.h"
 #include "dialogs/PreloaderDialog.h"
 #include "dialogs/ReviveFlowerDialog.h"
+#include "dialogs/SampleDialog.h"
 #include "dialogs/SettingsPanelMobile.h"
 #include "dialogs/TutorialDialog.h"
 #include "shell/dialog/CustomizationController.h"
@@ -23,6 +24,8 @@ void registerGameDialogs() {
     CustomizationController::registerClass<TutorialDialog>(TUTORIAL_DIALOG);
     CustomizationController::registerClass<SettingsPanelMobile>(SETTINGS_PANEL_MOBILE);
     CustomizationController::registerClass<InfoIconDialog>(INFO_ICON_DIALOG);
+    // Not one of the game's own: the interface kit's sample, for a developer to open by key.
+    CustomizationController::registerClass<SampleDialog>(SampleDialog::KEY);
 }
 
 } // namespace tovik
