@@ -38,6 +38,7 @@
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/SystemController.h"
+#include "shell/level/GameContainer.h"
 #include "shell/level/GamePrototypeController.h"
 #include "ui/controller/UIController.h"
 #include "ui/view/UIScreenSizeContainer.h"
@@ -235,6 +236,7 @@ void ApplicationLauncher::stop() {
         system_->dispose();
         system_.reset();
     }
+    GameContainer::release();
     if (application_) {
         application_->dispose();
         application_.reset();

@@ -4,6 +4,9 @@
 #include "model/boosters/BoosterPrototype.h"
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
+#include "shell/controllers/BuyController.h"
+#include "shell/controllers/GameController.h"
+#include "shell/controllers/SystemController.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
@@ -24,6 +27,14 @@ void connectDialogServices(Application& application, std::shared_ptr<IShellAnaly
     application.state().addEventListener(ComponentState::CHANGE, &application, [](Event&) {
         if (Application* shown = Application::current()) {
             DialogServices::setScreenState(shown->state().current());
+        }
+    });
+    DialogServices::setBoosterBuyer([](const std::string& type) {
+        Application* shown = Application::current();
+        SystemController* system = shown != nullptr ? shown->system() : nullptr;
+        GameController* game = system != nullptr ? system->gameController() : nullptr;
+        if (game != nullptr && game->buyController() != nullptr) {
+            game->buyController()->buyBoosterByBubbleIdent(type);
         }
     });
     DialogServices::setTracker([analytics](const DialogAnalytics& event) {
@@ -52,7 +63,7 @@ void offerBoosterPack(const BoosterPrototype& booster, std::function<void(const 
             }
         };
     DialogManager::open(DialogBindings::BOOSTER_BUY_DIALOG, false,
-                        DialogParams{std::vector<std::any>{std::any(shared), std::any(onBuy)}});
+                        DialogParams(std::vector<std::any>{std::any(shared), std::any(onBuy)}));
 }
 
 } // namespace tovik

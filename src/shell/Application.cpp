@@ -8,6 +8,7 @@
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/SystemController.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/level/GameContainer.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
@@ -52,6 +53,7 @@ ComponentManager* Application::components() {
 void Application::init(SystemController* system) {
     system_ = system;
     background_->showPattern();
+    GameContainer::setContainer(componentLayer_);
     DialogManager::setDefaultContainer(dialogLayer_);
     DialogManager::setDefaultBaseController(system);
     components_ = make<ComponentManager>(componentLayer_, preloaderLayer_);

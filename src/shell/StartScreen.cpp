@@ -17,6 +17,8 @@ namespace tovik {
 
 StartScreen::StartScreen(std::function<void()> start) : LayoutDialog(LAYOUT), start_(std::move(start)) {
     needShadow_ = false;
+    // No registry key opens it; the name lets the driver and the open-dialog list tell it apart.
+    setDialogKey(KEY);
 }
 
 void StartScreen::initLayoutContent() {

@@ -12,6 +12,7 @@ namespace tovik {
 class StartScreen final : public LayoutDialog {
 public:
     static constexpr const char* LAYOUT = "layout^game_start_screen";
+    static constexpr const char* KEY = "startScreen";
 
     /// `start` may be empty.
     explicit StartScreen(std::function<void()> start);

@@ -15,6 +15,7 @@
 #include "LevelSource.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
+#include "app/PlatformTestScene.h"
 #include "field/FieldAssembly.h"
 #include "platform/core/Clock.h"
 #include "platform/device/DeviceOptions.h"
@@ -67,6 +68,11 @@ tovik::LevelFile readLevel(const std::string& path) {
 
 } // namespace
 
+namespace tovik {
+/// `play`, the bot's shots; the seed turns its ties.
+void addPlayCommand(Driver& driver, std::uint64_t seed);
+} // namespace tovik
+
 int main(int argc, char** argv) {
     using namespace tovik;
     constexpr std::int64_t kDefaultTime = 1'735'689'600'000; // 2025-01-01 00:00 UTC
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::int64_t time = kDefaultTime;
     std::string levelPath;
+    bool testScene = false;
     const auto exit = parseDeviceOptions(argc, argv, options, [&](CLI::App& app) {
         app.description("Runs the game with no window on a clock that a script moves: one command a line on standard "
                         "input.");
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
                           "at the end)");
         app.add_option("--seed", seed, "The random seed (default: 1)");
         app.add_option("--time", time, "The Unix time at start, in milliseconds (default: 1735689600000)");
+        app.add_flag("--test-scene", testScene, "The platform's own test scene instead of the game");
         app.add_option("--level", levelPath, "The play field alone, on that level file (.xml, or .lvl as written)");
     });
     if (exit) {
@@ -114,12 +122,21 @@ int main(int argc, char** argv) {
     setup.network = NetworkType::Wifi;
     setup.silent = true;
     try {
-        Host host(std::move(setup), level ? std::make_unique<FieldGame>(std::move(*level)) : makeGame());
+        std::unique_ptr<HostedGame> game;
+        if (testScene) {
+            game = std::make_unique<PlatformTestScene>();
+        } else if (level) {
+            game = std::make_unique<FieldGame>(std::move(*level));
+        } else {
+            game = makeGame();
+        }
+        Host host(std::move(setup), std::move(game));
         Driver driver(host, *clock, std::cout);
         addPlatformCommands(driver);
         addGameCommands(driver);
         addDialogCommands(driver);
         addFieldCommands(driver);
+        addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
         std::cerr << "drive: " << e.what() << "\n";

@@ -74,4 +74,16 @@ Trimmed trimTransparent(const PixelImage& image) {
     return out;
 }
 
+PixelImage cutTile(const PixelImage& image, int size, int column, int row) {
+    PixelImage tile{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4, 0)};
+    const int left = column * size;
+    const int top = row * size;
+    const int across = std::clamp(image.width - left, 0, size);
+    for (int y = 0; y < size && top + y < image.height && across > 0; ++y) {
+        const std::uint8_t* from = image.rgba.data() + (static_cast<std::size_t>(top + y) * image.width + left) * 4;
+        std::copy_n(from, across * 4, tile.rgba.data() + static_cast<std::size_t>(y) * size * 4);
+    }
+    return tile;
+}
+
 } // namespace tovik::pack

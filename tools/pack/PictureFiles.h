@@ -36,4 +36,8 @@ struct Trimmed {
 /// keeps one transparent pixel.
 [[nodiscard]] Trimmed trimTransparent(const PixelImage& image);
 
+/// The square of `size` pixels at column `column` and row `row` of a picture cut into such squares; parts beyond the
+/// picture's edges are transparent.
+[[nodiscard]] PixelImage cutTile(const PixelImage& image, int size, int column, int row);
+
 } // namespace tovik::pack

@@ -25,6 +25,10 @@
 //     "width", "height"   the size in pixels; one alone keeps the document's proportions
 //     "quality"       JPEG: 1 to 100 (90); "background" "#RRGGBB" under transparent parts (black)
 //     "mipmaps", "repeat", "textureScale", "format" ("rgba8888" or "rgba4444")   compressed texture: its options
+//     "tiles"         {"size": 512, "columns": 2, "rows": 3}: the document is drawn at columns x rows squares of
+//                     that many pixels and cut into them, one file each; the first "{0}" of "output" becomes the
+//                     square's number, row x columns + column, 0 at the top left. Drawing the whole scene at once
+//                     and cutting it keeps neighbouring squares matching to the pixel
 //
 // art/atlases.json, atlases and bitmap fonts:
 //
@@ -138,6 +142,44 @@ std::string stemOf(const std::string& path) {
     return fs::path(path).stem().string();
 }
 
+/// A picture cut into squares, one output each (see "tiles" above).
+void planTiles(const Fields& f, Task& task, const fs::path& file, const std::string& svgShown,
+               const PictureFormat& format) {
+    const Json& tiles = f.raw("tiles");
+    if (!tiles.is_object() || !tiles.contains("size") || !tiles.contains("columns") || !tiles.contains("rows")) {
+        f.fail("\"tiles\" must be an object with \"size\", \"columns\" and \"rows\"");
+    }
+    const Fields t(tiles, f.file(), f.key());
+    const int size = t.integer("size", 0, 1, 8192);
+    const int columns = t.integer("columns", 0, 1, 256);
+    const int rows = t.integer("rows", 0, 1, 256);
+    // The whole scene is drawn at once before it is cut.
+    constexpr int largest = 16384;
+    if (columns * size > largest || rows * size > largest) {
+        f.fail(fmt::format("\"tiles\" make a picture over {} pixels on a side", largest));
+    }
+    const std::string pattern = task.id;
+    const auto mark = pattern.find("{0}");
+    if (mark == std::string::npos) {
+        f.fail("\"output\" of a picture cut into tiles must hold \"{0}\" for the tile's number");
+    }
+    task.outputs.clear();
+    for (int i = 0; i < columns * rows; ++i) {
+        task.outputs.push_back(std::string(pattern).replace(mark, 3, std::to_string(i)));
+    }
+    task.id = task.outputs.front();
+    task.weight = 2 + columns * rows;
+    const SizeRule rule{1, static_cast<double>(columns * size), static_cast<double>(rows * size)};
+    task.run = [file, svgShown, rule, format, size, columns, outputs = task.outputs](const TaskContext& context) {
+        const PixelImage image = drawDocument(file, svgShown, rule);
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            const int index = static_cast<int>(i);
+            const PixelImage tile = cutTile(image, size, index % columns, index / columns);
+            files::write(context.output / outputs[i], encodePicture(tile, outputs[i], format));
+        }
+    };
+}
+
 void planLoosePictures(const fs::path& source, Plan& plan) {
     const fs::path art = source / "art";
     const fs::path manifest = art / "pictures.json";
@@ -162,9 +204,14 @@ void planLoosePictures(const fs::path& source, Plan& plan) {
             const fs::path file = art / f.text("source");
             task.inputs = {file};
             task.signature = std::string(picturesVersion) + "\n" + entry.dump();
-            const SizeRule rule = sizeRuleOf(f, 1);
             const PictureFormat format = formatOf(f);
             const std::string svgShown = shownName(source, file);
+            if (f.has("tiles")) {
+                planTiles(f, task, file, svgShown, format);
+                plan.tasks.push_back(std::move(task));
+                continue;
+            }
+            const SizeRule rule = sizeRuleOf(f, 1);
             task.weight = 2;
             task.run = [file, svgShown, rule, format, out = task.id](const TaskContext& context) {
                 const PixelImage image = drawDocument(file, svgShown, rule);

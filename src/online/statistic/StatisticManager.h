@@ -34,7 +34,7 @@ public:
     static constexpr std::size_t MAX_ERROR_LENGTH = 2048;
 
     /// Where the client sends: the transport and the service's host (none sends nothing). Set before the key, since
-    /// it drops the client.
+    /// it drops the client; set no transport before the one given goes, at the end of the run.
     static void setService(HttpClient* http, std::string host);
     /// The timers of the heartbeat; the shared service unless set (for tests).
     static void setTimerService(TimerService* timers);

@@ -153,6 +153,14 @@ void GameController::startGame() {
             }
         }
     }
+    // The phone's options panel stays on the tooltip layer from here on, built but never opened.
+    if (CustomizationController::isRegistered(DialogBindings::SETTINGS_PANEL_MOBILE) && Application::current()) {
+        if (auto panel = DialogManager::init(DialogBindings::SETTINGS_PANEL_MOBILE)) {
+            settingsPanel_ = panel;
+            Application::current()->tooltipLayer()->addChild(
+                std::static_pointer_cast<DisplayObject>(panel->container()->shared_from_this()));
+        }
+    }
     startComponent();
 }
 

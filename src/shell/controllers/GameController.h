@@ -8,6 +8,7 @@
 namespace tovik {
 
 class BuyController;
+class Dialog;
 class JSONAsset;
 class LevelDataAsset;
 class MoneyData;
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<UserStateFile> stateFile_;
     std::shared_ptr<BuyController> buyController_;
     std::shared_ptr<UserController> userController_;
+    std::shared_ptr<Dialog> settingsPanel_;
     bool started_ = false;
 };
 

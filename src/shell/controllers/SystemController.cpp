@@ -13,11 +13,19 @@
 #include "model/world/WorldData.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/motion/AnimationClock.h"
 #include "shell/Application.h"
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/UIVariablesController.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/Dialog.h"
+#include "shell/dialog/DialogBindings.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/PreloaderDialogInterface.h"
+#include "shell/panels/StarProgressbar.h"
+#include "shell/panels/UIActionController.h"
 #include "shell/server/ServerControllerEvent.h"
 #include "shell/server/ServerControllerMobile.h"
 #include "shell/state/FileLoaderMobile.h"
@@ -69,20 +77,35 @@ void SystemController::fail(const std::string& message) const {
 void SystemController::setLoadingText(std::string text) {
     loadingText_ = std::move(text);
     log::debug("Loading: {}", loadingText_);
+    if (auto* preloader = dynamic_cast<PreloaderDialogInterface*>(preloader_.get())) {
+        preloader->setText(loadingText_);
+    }
 }
 
 void SystemController::initUi() {
     const Value layouts = gui_->content();
     gui_->unload();
     try {
+        NeighbourViewTypes views;
+        views.starProgressbar = [](const Value& description) { return make<StarProgressbar>(description); };
         startLayoutFramework(layouts, unowned<IAssetManager>(UIAssetManagerAdapter::current()),
                              std::make_shared<UILocalizationManager>(),
-                             unowned<ISoundManager>(SoundManager::getInstance()));
+                             unowned<ISoundManager>(SoundManager::getInstance()), views);
     } catch (const std::exception& e) {
         fail(services_.applicationDirectory.string() + GUI_FILE + ": " + e.what());
         return;
     }
+    if (Stage* shown = container_->stage()) {
+        uiActions_ = make<UIActionController>(*shown);
+    }
     uiVariables_ = make<UIVariablesController>(this, *world_);
+    if (CustomizationController::isRegistered(DialogBindings::PRELOADER_DIALOG)) {
+        // Shown at once; it sets the screen state "loading" and stays until the start screen or the level closes it.
+        preloader_ = DialogManager::init(DialogBindings::PRELOADER_DIALOG);
+        if (preloader_) {
+            preloader_->open(false);
+        }
+    }
     setLoadingText("Waking up...");
     createLocalizationManager();
 }
@@ -133,6 +156,9 @@ void SystemController::dispose() {
     }
     if (uiVariables_) {
         uiVariables_->dispose();
+    }
+    if (uiActions_) {
+        uiActions_->dispose();
     }
     if (fileLoader_) {
         fileLoader_->dispose();

@@ -10,6 +10,7 @@
 namespace tovik {
 
 class DataBase;
+class Dialog;
 class DisplayObjectContainer;
 class Event;
 class FileLoaderMobile;
@@ -17,6 +18,7 @@ class GameController;
 class ServerControllerMobile;
 class JSONAsset;
 class LocalizationController;
+class UIActionController;
 class UIVariablesController;
 class WorldData;
 
@@ -72,7 +74,9 @@ private:
     std::shared_ptr<JSONAsset> gui_;
     std::shared_ptr<LocalizationController> locale_;
     std::shared_ptr<UIVariablesController> uiVariables_;
+    std::shared_ptr<UIActionController> uiActions_;
     std::shared_ptr<GameController> gameController_;
+    std::shared_ptr<Dialog> preloader_;
     std::string loadingText_;
 };
 

@@ -14,39 +14,11 @@
 
 namespace tovik {
 
-void GamePrototypeComponent::initialize() {
-    if (initialized()) {
-        return;
-    }
-    touchArea_ = make<Quad>(1, 1, 0xFFFFFF);
-    touchArea_->setAlpha(0);
-    addChild(touchArea_);
-    gamePlaceholder_ = make<Sprite>();
-    addChild(gamePlaceholder_);
-}
-
-std::shared_ptr<DisplayObject> GamePrototypeComponent::touchArea() const {
-    return touchArea_;
-}
-
 void GamePrototypeComponent::resize() {
-    if (!touchArea_) {
-        return;
-    }
-    const auto& screen = UIController::inst();
-    const float left = static_cast<float>(screen.screenLeft());
-    const float top = static_cast<float>(screen.screenTop());
-    const float width = static_cast<float>(screen.screenWidth());
-    const float height = static_cast<float>(screen.screenHeight());
-    touchArea_->setPosition(left, top);
-    touchArea_->setSize(width, height);
-    const float fieldWidth = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
-    const float fieldHeight = static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT());
-    const float scale = std::min(width / fieldWidth, height / fieldHeight);
-    gamePlaceholder_->setScale(scale);
-    gamePlaceholder_->setPosition(left + (width - fieldWidth * scale) / 2, top + (height - fieldHeight * scale) / 2);
     if (banner_) {
-        banner_->setPosition(left + width / 2, top + height / 2);
+        const auto& screen = UIController::inst();
+        banner_->setPosition(static_cast<float>(screen.screenLeft() + screen.screenWidth() / 2),
+                             static_cast<float>(screen.screenTop() + screen.screenHeight() / 2));
     }
 }
 
@@ -85,8 +57,6 @@ void GamePrototypeComponent::hideEndGame() {
 
 void GamePrototypeComponent::dispose() {
     banner_.reset();
-    touchArea_.reset();
-    gamePlaceholder_.reset();
     AbstractComponent::dispose();
 }
 

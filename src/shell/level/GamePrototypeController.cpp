@@ -40,6 +40,7 @@
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
+#include "shell/level/GameContainer.h"
 #include "shell/level/GamePrototypeComponent.h"
 #include "shell/level/LevelResult.h"
 
@@ -118,6 +119,7 @@ void GamePrototypeController::construct() {
         ApplicationProperties::GRAPHICS_DIAM() * ApplicationProperties::BALLS_HORIZONT_COUNT();
     ApplicationProperties::LEFT_LIM = ApplicationProperties::GAME_FIELD_X + ApplicationProperties::MAGIC_INT();
 
+    GameContainer::current().setVisible(false);
     const LevelFile* level = std::any_cast<LevelFile>(&args().config);
     if (level == nullptr) {
         log::error("The level {} was opened without its level file", args().ident());
@@ -157,11 +159,10 @@ void GamePrototypeController::construct() {
 }
 
 void GamePrototypeController::onGameLoaded() {
-    if (!game_ || view() == nullptr) {
+    if (!game_) {
         return;
     }
-    // The field takes its touches from the view around its holder, where the screen-wide touch area lies.
-    view()->gamePlaceholder()->addChildAt(game_, 0);
+    GameContainer::current().gamePlaceholder()->addChildAt(game_, 0);
     gameTimerCounter_ = static_cast<double>(Clock::shared().runMs());
     if (Stage* shown = game_->stage()) {
         // The space bar swaps the cannon's first two bubbles while the level runs.
@@ -190,6 +191,7 @@ void GamePrototypeController::onGameReady() {
     if (ComponentManager* components = Application::components()) {
         components->destroy(ComponentRegistry::MAP);
     }
+    GameContainer::current().setVisible(true);
     if (hasTutorial(levelNumber()) && bound(DialogBindings::TUTORIAL_DIALOG)) {
         DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, DialogParams{static_cast<int>(levelNumber())});
     }
@@ -334,8 +336,8 @@ void GamePrototypeController::onCloseButton() {
     };
     DialogManager::open(
         DialogBindings::MESSAGE_DIALOG, true,
-        DialogParams{std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
-                                           std::any(quit), std::any(text("buttons", "cancel"))}});
+        DialogParams(std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
+                                           std::any(quit), std::any(text("buttons", "cancel"))}));
 }
 
 void GamePrototypeController::onBuyBooster(Event&) {
@@ -499,6 +501,7 @@ void GamePrototypeController::destruct() {
         application->setBackground(true);
     }
     const std::string ident = args().ident();
+    GameContainer::current().setVisible(false);
     disposeGame();
     ComponentManager* components = Application::components();
     if (components != nullptr && components->isRegistered(ComponentRegistry::MAP)) {

@@ -117,7 +117,7 @@ TEST_F(ShippedConfiguration, ReadsWithItsBoostersRewardsAndRevivePrices) {
     ModelWorld game(0);
     LogCapture log;
     game.world->readConfiguration(parse(contentFile("data/main_config.json")));
-    EXPECT_EQ(game.world->levelPrototypes().length(), 10);
+    EXPECT_EQ(game.world->levelPrototypes().length(), 180);
     const auto& boosters = game.world->boosterPrototypes();
     const std::pair<const char*, int> packs[] = {{"11", 3}, {"12", 5}, {"13", 3}};
     for (const auto& [ident, pack] : packs) {
@@ -139,8 +139,8 @@ TEST_F(ShippedConfiguration, ReadsWithItsBoostersRewardsAndRevivePrices) {
         EXPECT_GT(entry->value(), 0);
     }
     EXPECT_GT(ConfigBubbles::luckyChanceAddition().value(), 0);
-    // The levels of the later boosters come with the whole map.
-    EXPECT_TRUE(log.saw("lock level '11'"));
+    // Every booster opens on a level of the map.
+    EXPECT_FALSE(log.saw("lock level"));
     EXPECT_EQ(parse(contentFile("config/root.json"))["game_config"].textOr(""), "data/main_config.json");
 }
 

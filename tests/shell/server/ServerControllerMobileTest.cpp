@@ -285,6 +285,17 @@ TEST_F(ServerClientTest, FriendsStatesComeInBatchesAndGatherOverTheRun) {
     EXPECT_EQ(answers[1].data().size(), 121u);
     EXPECT_EQ(answers[1].data()[0]["id"], Value("u0"));
 
+    // A call while batches are under way changes the ids still to ask; one chain goes on and answers once.
+    const std::size_t asked = stub.seen().size();
+    client->loadFriendsInfo(ids);
+    client->loadFriendsInfo({"late"});
+    settle();
+    EXPECT_EQ(stub.seen().size(), asked + 2);
+    EXPECT_EQ(stub.seen().back().target, "/player/getIDs/late");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2].data().size(), 121u + 50u + 1u);
+    answers.pop_back();
+
     // A failed batch ends the chain with a failure; the batches behind it are not sent.
     ids[60] = "fail";
     const std::size_t before = stub.seen().size();

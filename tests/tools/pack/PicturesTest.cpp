@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -138,6 +139,43 @@ TEST_F(PicturesTest, LoosePicturesTakeTheirSizeAndFormatFromTheManifest) {
     EXPECT_LT(back[0], 60);
 }
 
+TEST_F(PicturesTest, APictureCutIntoTilesMatchesTheWholePictureSquareBySquare) {
+    write("art/pictures.json", R"({"pictures": [
+        {"source": "scene.svg", "output": "img/whole.png", "width": 48},
+        {"source": "scene.svg", "output": "img/bg/part_{0}_{0}.ctex", "tiles": {"size": 16, "columns": 3, "rows": 2},
+         "mipmaps": true}]})");
+    // A slanted band and a circle cross the squares' edges, so any shift or seam between them shows.
+    write("art/scene.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64">
+        <rect width="96" height="64" fill="#3060A0"/>
+        <path d="M0 50 L96 10 L96 30 L0 64 Z" fill="#E0C040"/>
+        <circle cx="33" cy="31" r="13.3" fill="#C03020"/></svg>)");
+    ASSERT_TRUE(build().errors.empty());
+
+    const PixelImage whole = picture(read("img/whole.png"));
+    ASSERT_EQ(whole.width, 48);
+    ASSERT_EQ(whole.height, 32);
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "img/bg/part_" + std::to_string(i) + "_{0}.ctex";
+        ASSERT_TRUE(built(name)) << name;
+        const std::string bytes = read(name);
+        const CompressedTexture tile = compressed_texture::decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), name);
+        ASSERT_EQ(tile.pixels.width, 16);
+        ASSERT_EQ(tile.pixels.height, 16);
+        EXPECT_TRUE(tile.options.mipmaps);
+        const float left = static_cast<float>(i % 3 * 16);
+        const float top = static_cast<float>(i / 3 * 16);
+        for (float y = 0; y < 16; ++y) {
+            for (float x = 0; x < 16; ++x) {
+                ASSERT_TRUE(
+                    std::equal(pixel(tile.pixels, x, y), pixel(tile.pixels, x, y) + 4, pixel(whole, left + x, top + y)))
+                    << name << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(built("img/bg/part_6_{0}.ctex"));
+}
+
 TEST_F(PicturesTest, ABitmapFontPutsItsGlyphsOnTheAtlasPageAndDescribesThem) {
     write("fonts/fonts.json", R"({"faces": {"Main": {"file": "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf",
                                                      "package": "fonts-dosis"}}})");
@@ -193,6 +231,14 @@ TEST_F(PicturesTest, ManifestFaultsNameTheFileAndTheEntry) {
          "key \"img/a.png\": \"scale\", \"width\" and \"height\" must be above 0"},
         {R"({"pictures": [{"source": "bad.svg", "output": "img/a.png"}]})",
          "content/art/bad.svg: not a readable SVG document"},
+        {R"({"pictures": [{"source": "a.svg", "output": "img/a.ctex", "tiles": {"size": 8, "columns": 2, "rows": 2}}]})",
+         "key \"img/a.ctex\": \"output\" of a picture cut into tiles must hold \"{0}\""},
+        {R"({"pictures": [{"source": "a.svg", "output": "img/a{0}.ctex", "tiles": {"size": 8, "columns": 2}}]})",
+         "\"tiles\" must be an object with \"size\", \"columns\" and \"rows\""},
+        {R"({"pictures": [{"source": "a.svg", "output": "img/a{0}.ctex", "tiles": {"size": 8, "columns": 0, "rows": 1}}]})",
+         "\"columns\" must be a whole number from 1 to 256"},
+        {R"({"pictures": [{"source": "a.svg", "output": "img/a{0}.ctex", "tiles": {"size": 8192, "columns": 1, "rows": 3}}]})",
+         "\"tiles\" make a picture over 16384 pixels on a side"},
     };
     write("art/a.svg", square(10, "#FFFFFF"));
     write("art/bad.svg", "<svg");
