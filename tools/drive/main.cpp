@@ -3,10 +3,18 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "DialogCommands.h"
 #include "Driver.h"
+#include "FieldCommands.h"
+#include "LevelSource.h"
+#include "app/FieldGame.h"
 #include "app/Game.h"
+#include "field/FieldAssembly.h"
 #include "platform/core/Clock.h"
 #include "platform/device/DeviceOptions.h"
 #include "platform/device/Host.h"
@@ -37,7 +45,31 @@ private:
     std::filesystem::path path_;
 };
 
+/// A level file as the game reads it, or its author writes it (`.lvl`, built to the game's form first); throws
+/// with the file's name and the fault.
+tovik::LevelFile readLevel(const std::string& path) {
+    if (std::filesystem::path(path).extension() != ".lvl") {
+        return tovik::FieldAssembly::load(path);
+    }
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw tovik::LevelFileError("level file " + name + ": cannot be read");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    tovik::LevelFile level =
+        tovik::LevelFile::parse(tovik::pack::levelXml(tovik::pack::readLevel(text.str(), name)), name);
+    tovik::FieldAssembly::check(level);
+    return level;
+}
+
 } // namespace
+
+namespace tovik {
+/// `play`, the bot's shots; the seed turns its ties.
+void addPlayCommand(Driver& driver, std::uint64_t seed);
+} // namespace tovik
 
 int main(int argc, char** argv) {
     using namespace tovik;
@@ -46,6 +78,7 @@ int main(int argc, char** argv) {
     options.size = PixelSize{540, 960};
     std::uint64_t seed = 1;
     std::int64_t time = kDefaultTime;
+    std::string levelPath;
     const auto exit = parseDeviceOptions(argc, argv, options, [&](CLI::App& app) {
         app.description("Runs the game with no window on a clock that a script moves: one command a line on standard "
                         "input.");
@@ -54,9 +87,20 @@ int main(int argc, char** argv) {
                           "at the end)");
         app.add_option("--seed", seed, "The random seed (default: 1)");
         app.add_option("--time", time, "The Unix time at start, in milliseconds (default: 1735689600000)");
+        app.add_option("--level", levelPath, "The play field alone, on that level file (.xml, or .lvl as written)");
     });
     if (exit) {
         return *exit;
+    }
+
+    std::optional<LevelFile> level;
+    if (!levelPath.empty()) {
+        try {
+            level = readLevel(levelPath);
+        } catch (const std::exception& e) {
+            std::cerr << "drive: " << e.what() << "\n";
+            return 2;
+        }
     }
 
     // No window to see and no sound to hear, whatever the machine has.
@@ -74,9 +118,12 @@ int main(int argc, char** argv) {
     setup.network = NetworkType::Wifi;
     setup.silent = true;
     try {
-        Host host(std::move(setup), makeGame());
+        Host host(std::move(setup), level ? std::make_unique<FieldGame>(std::move(*level)) : makeGame());
         Driver driver(host, *clock, std::cout);
         addPlatformCommands(driver);
+        addDialogCommands(driver);
+        addFieldCommands(driver);
+        addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
         std::cerr << "drive: " << e.what() << "\n";

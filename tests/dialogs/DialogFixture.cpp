@@ -1,0 +1,149 @@
+#include "DialogFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/controls/Theme.h"
+#include "platform/controls/ValidationQueue.h"
+#include "platform/core/Json.h"
+#include "platform/core/Loose.h"
+#include "platform/io/Bytes.h"
+#include "platform/io/Gzip.h"
+#include "platform/motion/AnimationClock.h"
+#include "platform/motion/TimerService.h"
+#include "platform/text/FontLibrary.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/Dialog.h"
+#include "ui/controller/UIController.h"
+#include "ui/managers/UIManager.h"
+#include "ui/managers/UIVariablesManager.h"
+#include "ui/neighbours/LayoutElementTypes.h"
+
+namespace tovik::testing {
+
+std::shared_ptr<Texture> AnyTextures::getTextureByKey(std::string_view key) const {
+    auto& texture = made[std::string(key)];
+    if (!texture) {
+        PixelImage pixels{32, 32, std::vector<std::uint8_t>(32 * 32 * 4, 0xC0)};
+        texture = Texture::fromPixels(std::move(pixels));
+    }
+    return texture;
+}
+
+std::string TableTexts::translate(std::string_view key, std::span<const Value> args) const {
+    auto found = texts.find(key);
+    std::string text = found == texts.end() ? std::string(key) : found->second;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (auto at = text.find(mark); at != std::string::npos) {
+            text.replace(at, mark.size(), loose::toText(args[i]));
+        }
+    }
+    return text;
+}
+
+void DialogTest::SetUp() {
+    clock = std::make_shared<ManualClock>();
+    Clock::install(clock);
+    Theme::setCurrent(nullptr);
+    static const bool fonts = [] {
+        FontLibrary& library = FontLibrary::shared();
+        library.registerFile("Dosis", "/usr/share/fonts/opentype/dosis/Dosis-SemiBold.otf");
+        library.registerFile("Dosis", "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf", FontStyle::Bold);
+        library.setDefaultFace("Dosis");
+        return true;
+    }();
+    (void)fonts;
+    previousObserver_ = log::setObserver([this](log::Level, std::string_view line) { logLines.emplace_back(line); });
+    stage = make<Stage>(1024, 768);
+    input = make<InputProcessor>(*stage);
+    UIManager::inst().reset();
+    UIVariablesManager::current().reset();
+    UIController::inst().debugDrawVisible = false;
+    UIController::inst().setStage(stage);
+    UIController::inst().resize();
+    registerLayoutElementTypes();
+    DialogManager::reset();
+    CustomizationController::reset();
+    layer = make<UIScreenSizeContainer>(false, true);
+    stage->addChild(layer);
+    DialogManager::setDefaultContainer(layer);
+}
+
+void DialogTest::TearDown() {
+    DialogManager::reset();
+    CustomizationController::reset();
+    stage->dispose();
+    input->dispose();
+    ValidationQueue::shared().validate();
+    AnimationClock::shared().clear();
+    TimerService::shared().poll();
+    UIManager::inst().reset();
+    UIVariablesManager::current().reset();
+    log::setObserver(previousObserver_);
+    Clock::install(std::make_shared<SystemClock>());
+}
+
+void DialogTest::addLayouts(std::string_view json) {
+    UIManager::inst().addPrototype(json::parse(json).value());
+    UIManager::inst().init(textures, texts, sounds);
+}
+
+void DialogTest::addGameLayouts() {
+    const std::string path = std::string(TOVIK_CONTENT_DIR) + "/data/gui.json.gz";
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << "no built layouts at " << path;
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string packed = bytes.str();
+    const Bytes raw(packed.begin(), packed.end());
+    const auto text = gzip::decompress(raw);
+    ASSERT_TRUE(text) << path;
+    UIManager::inst().addPrototype(json::parse(textOf(*text)).value());
+    UIManager::inst().init(textures, texts, sounds);
+}
+
+void DialogTest::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock->advance(16);
+        TimerService::shared().poll();
+        AnimationClock::shared().advanceTime(1.0 / 60);
+        ValidationQueue::shared().validate();
+    }
+}
+
+void DialogTest::tap(float x, float y) {
+    input->pointer(PointerAction::Press, 1, {x, y});
+    input->pointer(PointerAction::Release, 1, {x, y});
+}
+
+void DialogTest::press(UIComponent& button) {
+    const Rect area = button.bounds(stage.get());
+    tap(area.x + area.width / 2, area.y + area.height / 2);
+}
+
+int DialogTest::linesContaining(std::string_view text) const {
+    int count = 0;
+    for (const std::string& line : logLines) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<std::string> DialogTest::layerOrder() const {
+    std::vector<std::string> order;
+    for (const auto& child : layer->children()) {
+        if (child.get() == &DialogManager::shade()) {
+            order.emplace_back("shade");
+            continue;
+        }
+        for (const auto& dialog : DialogManager::opened()) {
+            if (dialog->container() == child.get()) {
+                order.push_back(dialog->dialogKey());
+            }
+        }
+    }
+    return order;
+}
+
+} // namespace tovik::testing

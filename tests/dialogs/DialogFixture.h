@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assets/getters/IAssetManager.h"
+#include "assets/localization/ILocalizationManager.h"
+#include "assets/sound/ISoundManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputProcessor.h"
+#include "platform/render/Texture.h"
+#include "shell/dialog/DialogManager.h"
+#include "ui/view/UIScreenSizeContainer.h"
+
+namespace tovik::testing {
+
+/// Plain textures of any key asked for.
+class AnyTextures : public IAssetManager {
+public:
+    [[nodiscard]] std::shared_ptr<Texture> getTextureByKey(std::string_view key) const override;
+    mutable std::map<std::string, std::shared_ptr<Texture>, std::less<>> made;
+};
+
+/// "branch::key" from a table, else the key itself; "{0}" and on take the arguments.
+class TableTexts : public ILocalizationManager {
+public:
+    [[nodiscard]] std::string translate(std::string_view key, std::span<const Value> args) const override;
+    std::map<std::string, std::string, std::less<>> texts;
+};
+
+class HeardSounds : public ISoundManager {
+public:
+    void playByKey(std::string_view key, int) override { played.emplace_back(key); }
+    std::vector<std::string> played;
+};
+
+/// The layout framework and the dialog manager started afresh over a 1024 by 768 stage that holds a dialog layer, on
+/// a clock that moves only when told. Debug lines are collected.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Reads layout documents from JSON text (and starts the framework's ports).
+    void addLayouts(std::string_view json);
+    /// Reads the game's built layout documents.
+    void addGameLayouts();
+    void step(int frames = 1);
+    /// Presses and releases at a stage point.
+    void tap(float x, float y);
+    /// Taps the middle of a view, as a finger would.
+    void press(UIComponent& button);
+    [[nodiscard]] int linesContaining(std::string_view text) const;
+    /// The layer's children, bottom first: a dialog's key, or "shade".
+    [[nodiscard]] std::vector<std::string> layerOrder() const;
+
+    std::shared_ptr<ManualClock> clock;
+    std::shared_ptr<Stage> stage;
+    std::shared_ptr<InputProcessor> input;
+    std::shared_ptr<UIScreenSizeContainer> layer;
+    std::shared_ptr<AnyTextures> textures = std::make_shared<AnyTextures>();
+    std::shared_ptr<TableTexts> texts = std::make_shared<TableTexts>();
+    std::shared_ptr<HeardSounds> sounds = std::make_shared<HeardSounds>();
+    std::vector<std::string> logLines;
+
+private:
+    log::Observer previousObserver_;
+};
+
+} // namespace tovik::testing

@@ -1,0 +1,170 @@
+#include "FieldCommands.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "Driver.h"
+#include "field/FieldPhysics.h"
+#include "field/GameScene.h"
+#include "platform/device/Host.h"
+
+namespace tovik {
+namespace {
+
+float coordinate(const std::string& word) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+        throw DriveError("'" + word + "' is not a number");
+    }
+    return value;
+}
+
+/// Hears the field ask its owner to decide: the shots are out, a shot settled by a flower, or a game-over counter
+/// ran out.
+class OwnerCalls : public Object {
+public:
+    explicit OwnerCalls(GameScene& scene) : scene_(std::static_pointer_cast<GameScene>(scene.shared_from_this())) {}
+    ~OwnerCalls() override {
+        if (auto scene = scene_.lock()) {
+            scene->removeEventListenersOf(this);
+        }
+    }
+    OwnerCalls(const OwnerCalls&) = delete;
+    OwnerCalls& operator=(const OwnerCalls&) = delete;
+    [[nodiscard]] bool called() const { return called_; }
+
+protected:
+    void created() override {
+        Object::created();
+        if (auto scene = scene_.lock()) {
+            for (const char* type : {GameSceneEvent::BUBBLES_ZERO, GameSceneEvent::GAME_OVER_BUBBLE_FRAG,
+                                     GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT}) {
+                scene->addEventListener(type, this, [this](Event&) { called_ = true; });
+            }
+        }
+    }
+
+private:
+    std::weak_ptr<GameScene> scene_;
+    bool called_ = false;
+};
+
+std::size_t openDialogs(const Driver& driver) {
+    return driver.state()["dialogs"].size();
+}
+
+} // namespace
+
+namespace drive_field {
+
+GameScene* running() {
+    GameScene* scene = GameScene::current();
+    return scene != nullptr && scene->isRunning() ? scene : nullptr;
+}
+
+bool armed(GameScene& scene) {
+    const auto* zones = scene.userActionsController();
+    return !scene.gameOverStatus && !scene.cannonBlocked() && !scene.shot().inFlight() &&
+           scene.cannonBallsCounter() > 0 && zones != nullptr && zones->active();
+}
+
+bool atRest(GameScene& scene) {
+    return scene.gameOverStatus || (armed(scene) && scene.liveObjects().empty());
+}
+
+Point toWindow(Driver& driver, GameScene& scene, Point field) {
+    return driver.host().geometry().stageToWindow(scene.MAIN_GAME_LAYER->localToGlobal(field));
+}
+
+void fire(Driver& driver, Point field) {
+    GameScene* scene = running();
+    if (scene == nullptr) {
+        throw DriveError("no level is running");
+    }
+    if (!armed(*scene)) {
+        throw DriveError("the cannon is not armed");
+    }
+    const std::uint64_t fired = scene->shot().shotsFired();
+    const std::size_t dialogs = openDialogs(driver);
+    const auto calls = make<OwnerCalls>(*scene);
+    const Point window = toWindow(driver, *scene, field);
+    driver.pointerMove(window, false);
+    driver.pointerButton(window, true);
+    driver.runFrames(1);
+    driver.pointerMove(window, true);
+    driver.runFrames(1);
+    driver.pointerButton(window, false);
+    driver.runFrames(1);
+    scene = running();
+    if (scene == nullptr || scene->shot().shotsFired() == fired) {
+        throw DriveError("no shot left the cannon: the point is outside the firing zones");
+    }
+    driver.runUntil(
+        [&driver, &calls, dialogs] {
+            GameScene* now = running();
+            // The field waits for its owner once it has called, and once what falls has landed.
+            const bool waits = calls->called() && now != nullptr && now->liveObjects().empty();
+            return now == nullptr || atRest(*now) || waits || openDialogs(driver) > dialogs;
+        },
+        "rest after the shot");
+}
+
+Value state() {
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr || !scene->isRunning()) {
+        return Value(nullptr);
+    }
+    Value rows = Value::array();
+    int deepest = -1;
+    for (const auto& body : scene->grid().bodies()) {
+        deepest = std::max(deepest, BubbleGrid::rowOf(recordOf(*body).y));
+    }
+    for (int row = 0; row <= deepest; ++row) {
+        Value cells = Value::array();
+        for (int column = 0; column < BubbleGrid::cellsInRow(row); ++column) {
+            PhysicsBody* body = scene->grid().bodyAt(BubbleGrid::cellAt(row, column));
+            Bubble* bubble = body != nullptr ? scene->bubbleOf(*body) : nullptr;
+            cells.push(bubble != nullptr ? Value(bubble->data().type()) : Value(nullptr));
+        }
+        rows.push(cells);
+    }
+    Value queue = Value::array();
+    for (std::size_t i = 0; i < scene->cannon().numBubbles(); ++i) {
+        queue.push(scene->cannon().getBubbleAt(i)->data().type());
+    }
+    Value field = Value::object();
+    field["rows"] = rows;
+    field["queue"] = queue;
+    field["shots"] = Value(scene->cannonBallsCounter());
+    field["points"] = Value(scene->points());
+    field["goal"] = Value(scene->state().topBubblesDone());
+    field["status"] = scene->gameOverStatus ? Value(*scene->gameOverStatus) : Value(nullptr);
+    return field;
+}
+
+} // namespace drive_field
+
+void addFieldCommands(Driver& driver) {
+    driver.addCommand("fire", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 3) {
+            throw DriveError("expected fire X Y");
+        }
+        drive_field::fire(d, {coordinate(line.words[1]), coordinate(line.words[2])});
+    });
+    driver.addCommand("wait armed", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 2) {
+            throw DriveError("expected wait armed");
+        }
+        d.runUntil(
+            [] {
+                GameScene* scene = drive_field::running();
+                return scene != nullptr && drive_field::armed(*scene);
+            },
+            "armed cannon");
+    });
+    driver.setStateMember("field", [] { return drive_field::state(); });
+}
+
+} // namespace tovik

@@ -1,0 +1,151 @@
+// The driver's `play`: the bot takes the running level's shots through the pointer, as a player would, until a
+// dialog opens or the level ends.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "Driver.h"
+#include "FieldCommands.h"
+#include "bot/Bot.h"
+#include "bot/FieldSnapshot.h"
+#include "bot/ShotPath.h"
+#include "field/GameScene.h"
+#include "platform/device/Host.h"
+
+namespace tovik {
+namespace {
+
+/// Hears the field turn to its owner for a decision that a script has no part in: the shots are out, a shot
+/// settled by a flower, a game-over counter ran out.
+class OwnerCalls : public Object {
+public:
+    explicit OwnerCalls(GameScene& scene) : scene_(std::static_pointer_cast<GameScene>(scene.shared_from_this())) {}
+    ~OwnerCalls() override {
+        if (auto scene = scene_.lock()) {
+            scene->removeEventListenersOf(this);
+        }
+    }
+    OwnerCalls(const OwnerCalls&) = delete;
+    OwnerCalls& operator=(const OwnerCalls&) = delete;
+    [[nodiscard]] bool called() const { return called_; }
+
+protected:
+    void created() override {
+        Object::created();
+        if (auto scene = scene_.lock()) {
+            for (const char* type : {GameSceneEvent::BUBBLES_ZERO, GameSceneEvent::GAME_OVER_BUBBLE_FRAG,
+                                     GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT}) {
+                scene->addEventListener(type, this, [this](Event&) { called_ = true; });
+            }
+        }
+    }
+
+private:
+    std::weak_ptr<GameScene> scene_;
+    bool called_ = false;
+};
+
+/// Where a finger goes, in the field's units, to aim along the bot's choice: the window only takes whole pixels, so
+/// of the pixels around the ideal point the one whose aim still lands in the chosen cell and turns least from the
+/// choice.
+Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, const BotChoice& choice) {
+    const auto& g = snapshot.geometry;
+    const auto ideal = g.touchPoint(choice.direction);
+    if (!ideal) {
+        throw DriveError("the bot aims where no finger can point");
+    }
+    const Point window = drive_field::toWindow(driver, scene, *ideal);
+    const auto fieldOf = [&](Point pixel) {
+        return scene.MAIN_GAME_LAYER->globalToLocal(driver.host().geometry().windowToStage(pixel));
+    };
+    const Board board(snapshot);
+    const ShotPath path(board);
+    const Point base{std::floor(window.x), std::floor(window.y)};
+    Point best = base;
+    double bestTurn = std::numeric_limits<double>::max();
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const Point pixel{base.x + static_cast<float>(dx), base.y + static_cast<float>(dy)};
+            const Point field = fieldOf(pixel);
+            if (!g.aimZone.contains(field)) {
+                continue;
+            }
+            const Point aim = field - g.cannon;
+            const auto landing = path.trace(aim);
+            if (!landing || !(landing->cell == choice.cell)) {
+                continue;
+            }
+            const double turn = std::abs(std::atan2(aim.y, aim.x) - std::atan2(choice.direction.y, choice.direction.x));
+            if (turn < bestTurn) {
+                bestTurn = turn;
+                best = pixel;
+            }
+        }
+    }
+    // The middle of the pixel, so that the way back to window units lands on it again.
+    return fieldOf({best.x + 0.5f, best.y + 0.5f});
+}
+
+/// Taps the heroes at the cannon, who swap the next two bubbles.
+void swapAtTheCannon(Driver& driver, GameScene& scene, const BotChoice& choice) {
+    auto* heroes = scene.character();
+    if (heroes == nullptr) {
+        throw DriveError("the bot would swap, but there are no heroes to tap");
+    }
+    const Rect zone = heroes->bounds();
+    const Point centre{zone.x + zone.width / 2, zone.y + zone.height / 2};
+    driver.tap(driver.host().geometry().stageToWindow(scene.USER_CONTROLS_LAYER->localToGlobal(centre)));
+    auto first = scene.cannon().first();
+    if (!first || first->data().type() != choice.type) {
+        throw DriveError("the tap on the heroes did not swap the bubbles");
+    }
+}
+
+void play(Driver& driver, std::uint64_t seed) {
+    GameScene* scene = drive_field::running();
+    if (scene == nullptr) {
+        throw DriveError("no level is running");
+    }
+    const std::size_t dialogs = driver.state()["dialogs"].size();
+    const auto calls = make<OwnerCalls>(*scene);
+    const Bot bot(seed);
+    const auto over = [&] {
+        GameScene* now = drive_field::running();
+        return now == nullptr || now->gameOverStatus || calls->called() || driver.state()["dialogs"].size() > dialogs;
+    };
+    for (int shot = 1;; ++shot) {
+        driver.runUntil(
+            [&] {
+                GameScene* now = drive_field::running();
+                return over() || (now != nullptr && drive_field::armed(*now));
+            },
+            shot == 1 ? std::string("armed cannon") : "armed cannon following shot " + std::to_string(shot - 1));
+        if (over()) {
+            return;
+        }
+        scene = drive_field::running();
+        const FieldSnapshot snapshot = snapshotOf(*scene);
+        const auto choice = bot.choose(snapshot);
+        if (!choice) {
+            throw DriveError("the bot finds no shot to take");
+        }
+        if (choice->swap) {
+            swapAtTheCannon(driver, *scene, *choice);
+        }
+        drive_field::fire(driver, fingerAt(driver, *scene, snapshot, *choice));
+    }
+}
+
+} // namespace
+
+/// `play`: the bot shoots until a dialog opens or the level ends.
+void addPlayCommand(Driver& driver, std::uint64_t seed) {
+    driver.addCommand("play", [seed](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 1) {
+            throw DriveError("expected play");
+        }
+        play(d, seed);
+    });
+}
+
+} // namespace tovik
