@@ -7,6 +7,7 @@
 #include "platform/text/BitmapFont.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovik {
 
@@ -24,17 +25,27 @@ int Baskets::basketAt(float x) {
 }
 
 bool Baskets::isFalling(const PhysicsBody& body) const {
-    return std::any_of(live_.begin(), live_.end(), [&](const Ref<PhysicsBody>& b) { return b.get() == &body; });
+    return falling_.contains(&body);
+}
+
+void Baskets::track(const Ref<PhysicsBody>& body) {
+    if (falling_.insert(body.get()).second) {
+        live_.push_back(body);
+    }
 }
 
 void Baskets::forget(const PhysicsBody& body) {
+    if (falling_.erase(&body) == 0) {
+        return;
+    }
+    parked_.erase(&body);
     live_.erase(std::remove_if(live_.begin(), live_.end(), [&](const Ref<PhysicsBody>& b) { return b.get() == &body; }),
                 live_.end());
 }
 
 void Baskets::fall(const Ref<PhysicsBody>& body, bool leaveGrid) {
     FieldPhysics::makeFalling(*body);
-    live_.push_back(body);
+    track(body);
     auto* bubble = scene_.bubbleOf(*body);
     if (leaveGrid) {
         scene_.grid_.remove(*body);
@@ -126,15 +137,69 @@ void Baskets::addLiveBall(const Ref<PhysicsBody>& body, const Ref<Bubble>& bubbl
     bubble->setPosition(body->position().x, body->position().y - scene_._liveBallsGraphicsContainer->y());
     scene_._liveBallsGraphicsContainer->addChild(bubble);
     scene_.bubbles_[body->serial()] = bubble;
-    live_.push_back(body);
+    track(body);
+}
+
+bool Baskets::outOfReach(const PhysicsBody& body, const std::vector<Circle>& flies) {
+    // Falling bodies pass the ceiling, the grid, the cannon ball and one another; only the side walls, the posts, the
+    // floor and the flies can change their flight. A body is out of their reach when it cannot meet one in the next
+    // step: its travel in that step, at its speed and with the pull of that step, stays clear of them. The slack
+    // covers the engine's own margins.
+    constexpr float kRadius = 22;
+    constexpr float kSlack = 12;
+    const float h = FieldPhysics::STEP_SECONDS;
+    const float width = static_cast<float>(ConfigBubbles::fieldSize_width().value());
+    const float height = static_cast<float>(ConfigBubbles::fieldSize_height().value());
+    const Point at = body.position();
+    const Point v = body.velocity();
+    const float across = kRadius + kSlack + h * std::abs(v.x);
+    const float down = kRadius + kSlack + h * (std::abs(v.y) + h * FieldPhysics::GRAVITY_Y);
+    // The side walls and the floor's top, 10 above the field's bottom.
+    if (at.x - across <= 0 || at.x + across >= width || at.y + down >= height - 10) {
+        return false;
+    }
+    // Each post: a round cap on a column as wide as the cap, reaching down past the floor.
+    for (const auto post : FieldPhysics::BASKET_PHYSICAL_BORDERS) {
+        const float capTop = height - post.y - FieldPhysics::POST_CAP_RADIUS;
+        if (std::abs(at.x - post.x) < FieldPhysics::POST_CAP_RADIUS + across && at.y + down > capTop) {
+            return false;
+        }
+    }
+    const float reach = std::max(across, down);
+    return std::none_of(flies.begin(), flies.end(),
+                        [&](const Circle& fly) { return (at - fly.centre).length() < fly.radius + reach; });
+}
+
+void Baskets::parkOrUnpark(const Ref<PhysicsBody>& body, const std::vector<Circle>& flies) {
+    const bool parked = parked_.contains(body.get());
+    if (parked) {
+        // The space's own integration, one fixed step: velocity first, then position.
+        const float h = FieldPhysics::STEP_SECONDS;
+        const float scale = body->mass() > 0 ? body->gravityMass() / body->mass() : 0;
+        Point velocity = body->velocity();
+        velocity.y += h * FieldPhysics::GRAVITY_Y * scale;
+        body->setVelocity(velocity);
+        const Point at = body->position();
+        body->setPosition({at.x + h * velocity.x, at.y + h * velocity.y});
+    }
+    const bool away = outOfReach(*body, flies);
+    if (parked && !away) {
+        parked_.erase(body.get());
+        scene_.physics_.space().add(body);
+    } else if (!parked && away && body->space() == &scene_.physics_.space()) {
+        parked_.insert(body.get());
+        scene_.physics_.space().remove(*body);
+    }
 }
 
 void Baskets::updateLiveObjects() {
+    const auto flies = scene_.flies() ? scene_.flies()->flyShapes() : std::vector<Circle>{};
     auto snapshot = live_;
     for (const auto& body : snapshot) {
         if (!isFalling(*body)) {
             continue;
         }
+        parkOrUnpark(body, flies);
         if (body->position().y > FieldPhysics::BASKETS_SENSOR_Y) {
             bubbleGoesToBasket(body);
         } else if (auto* bubble = scene_.bubbleOf(*body)) {
@@ -148,6 +213,9 @@ void Baskets::bubbleGoesToBasket(const Ref<PhysicsBody>& body) {
     const int basket = basketAt(body->position().x);
     auto& record = recordOf(*body);
     record.points += BASKET_POINTS[static_cast<std::size_t>(basket)];
+    if (auto* bubble = scene_.bubbleOf(*body)) {
+        scene_.particles_.burstBasket(basket, BubbleData::getColorByType(bubble->data().type()));
+    }
     if (static_cast<std::size_t>(basket) < labels_.size()) {
         labels_[static_cast<std::size_t>(basket)].addPoints(record.points);
     }
@@ -215,7 +283,7 @@ void Baskets::fireAllBalls() {
     const float sideways = static_cast<float>(random.next() * 400 - 200);
     const float upwards = static_cast<float>(-random.next() * 300 - 2000);
     body->applyImpulse({sideways, upwards});
-    live_.push_back(body);
+    track(body);
     scene_.setCannonBallsCounter(scene_.cannonBallsCounter_ - 1);
     if (scene_.cannonBallsCounter_ > 0) {
         scene_.timeline_.after(6, [this] { fireAllBalls(); });
@@ -236,6 +304,8 @@ void Baskets::createLabels() {
 void Baskets::clear() {
     labels_.clear();
     live_.clear();
+    falling_.clear();
+    parked_.clear();
 }
 
 } // namespace tovik

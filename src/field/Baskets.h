@@ -2,9 +2,11 @@
 
 #include "field/BasketLabel.h"
 #include "field/Bubble.h"
+#include "field/FieldInterfaces.h"
 #include "platform/physics/PhysicsBody.h"
 
 #include <array>
+#include <unordered_set>
 #include <vector>
 
 namespace tovik {
@@ -45,11 +47,21 @@ public:
 
 private:
     void fall(const Ref<PhysicsBody>& body, bool leaveGrid);
+    void track(const Ref<PhysicsBody>& body);
+    /// Keeps a falling body out of the space while nothing but its own flight can change it, and puts it back in
+    /// time to meet the walls, the posts and the flies: a win drop lets hundreds fall at once, and each one in the
+    /// space costs the engine's step.
+    void parkOrUnpark(const Ref<PhysicsBody>& body, const std::vector<Circle>& flies);
+    [[nodiscard]] static bool outOfReach(const PhysicsBody& body, const std::vector<Circle>& flies);
     void bubbleGoesToBasket(const Ref<PhysicsBody>& body);
     void judge();
 
     GameScene& scene_;
     std::vector<Ref<PhysicsBody>> live_;
+    // The same bodies, for a quick test of membership: a win drop lets hundreds fall at once.
+    std::unordered_set<const PhysicsBody*> falling_;
+    // Falling bodies taken out of the space, which move here by the space's own law until they come near.
+    std::unordered_set<const PhysicsBody*> parked_;
     bool specialBallsProcessed_ = false;
     bool isFireAllBalls_ = false;
     bool catSoundPlayed_ = false;

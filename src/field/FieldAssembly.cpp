@@ -2,6 +2,7 @@
 
 #include "assets/sound/SoundManager.h"
 #include "assets/store/Assets.h"
+#include "assets/store/EmbeddedFiles.h"
 #include "field/BubbleData.h"
 #include "field/SoundManagerFieldSounds.h"
 #include "field/background/GameBackground.h"
@@ -9,6 +10,10 @@
 #include "field/bubbles/BubbleKinds.h"
 #include "field/flies/FieldFlies.h"
 #include "field/heroes/CharacterFactory.h"
+#include "platform/core/Log.h"
+#include "platform/particles/ParticleSystem.h"
+
+#include <map>
 
 namespace tovik {
 namespace {
@@ -28,6 +33,22 @@ void installKinds() {
     Bubble::setTextureSource([](const std::string& name) -> std::shared_ptr<Texture> {
         return Assets::hasInstance() ? Assets::instance().getTexture(name) : nullptr;
     });
+}
+
+/// An embedded particle configuration, kept once read; none, with a warning, when it cannot be read.
+const ParticleConfig* particleConfig(const std::string& member) {
+    static std::map<std::string, ParticleConfig> read;
+    if (const auto found = read.find(member); found != read.end()) {
+        return &found->second;
+    }
+    std::string error;
+    const auto text = EmbeddedFiles::text(member, &error);
+    auto config = text ? readParticleConfig(*text, member, &error) : std::nullopt;
+    if (!config) {
+        log::warn("the field's particles \"{}\" are left out: {}", member, error);
+        return nullptr;
+    }
+    return &read.emplace(member, std::move(*config)).first->second;
 }
 
 } // namespace
@@ -65,6 +86,15 @@ Ref<GameScene> FieldAssembly::build(LevelFile level, Random& random, Options opt
     services.flies = std::make_shared<FieldFlies>();
     services.textures = [](const std::string& name) -> std::shared_ptr<Texture> {
         return Assets::hasInstance() ? Assets::instance().getTexture(name) : nullptr;
+    };
+    services.embeddedTextures = [](const std::string& member) -> std::shared_ptr<Texture> {
+        return Assets::hasInstance() ? Assets::instance().embeddedTexture(member, true) : nullptr;
+    };
+    services.particles = [](const std::string& config, const std::string& texture,
+                            Random* random) -> std::shared_ptr<ParticleSystem> {
+        auto picture = Assets::hasInstance() ? Assets::instance().particlesTexturesHASH(texture) : nullptr;
+        const auto* read = particleConfig(config);
+        return picture && read ? make<ParticleSystem>(*read, std::move(picture), random) : nullptr;
     };
     if (options.background) {
         services.background = make<GameBackground>(level);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tovik {
 
@@ -12,6 +13,12 @@ class GameScene;
 class Cannon;
 class DisplayObject;
 class PhysicsBody;
+
+/// A circle in field units.
+struct Circle {
+    Point centre;
+    float radius = 0;
+};
 
 /// Plays the field's sounds by key; a key without a sound plays nothing.
 class IFieldSounds {
@@ -53,6 +60,8 @@ public:
     virtual ~IFlies() = default;
     virtual void addFly(int type, Point at) = 0;
     virtual void removeFly() = 0;
+    /// Where each fly's shape stands, for what must not pass it unseen.
+    [[nodiscard]] virtual std::vector<Circle> flyShapes() const { return {}; }
     virtual void dispose() {}
 };
 

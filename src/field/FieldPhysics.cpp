@@ -40,8 +40,9 @@ void FieldPhysics::createPhysicalStage() {
     addBoxes(*border_);
     for (auto post : BASKET_PHYSICAL_BORDERS) {
         const float cy = height - post.y;
-        border_->addShape(PhysicsShape::circle(12, {post.x, cy}, MATERIAL_BASKET, FILTER_WALLS));
-        border_->addShape(PhysicsShape::box({post.x - 12, cy}, {post.x + 12, cy + 200}, MATERIAL_BUBBLE, FILTER_WALLS));
+        border_->addShape(PhysicsShape::circle(POST_CAP_RADIUS, {post.x, cy}, MATERIAL_BASKET, FILTER_WALLS));
+        border_->addShape(PhysicsShape::box({post.x - POST_CAP_RADIUS, cy}, {post.x + POST_CAP_RADIUS, cy + 200},
+                                            MATERIAL_BUBBLE, FILTER_WALLS));
     }
     space_->add(border_);
 }

@@ -43,6 +43,7 @@ public:
 
     /// The post tops, (x, height above the field's bottom).
     static constexpr std::array<Point, 4> BASKET_PHYSICAL_BORDERS{{{133, 110}, {255, 70}, {385, 70}, {508, 110}}};
+    static constexpr float POST_CAP_RADIUS = 12;
 
     FieldPhysics();
 

@@ -2,6 +2,7 @@
 
 #include "field/BubbleFactory.h"
 #include "field/FallingLayer.h"
+#include "field/background/FieldBorders.h"
 #include "field/bubbles/ClipLook.h"
 #include "model/input/ActivationEvents.h"
 #include "model/input/InteractiveZone.h"
@@ -106,6 +107,14 @@ void GameScene::handler_addedToStage() {
     MAIN_GAME_LAYER->addChild(CANNON_FIRED_BUBBLES);
     if (auto picture = services_.background ? services_.background->view() : nullptr) {
         BACKGROUND_LAYER->addChildAt(picture, 0);
+    }
+    if (services_.embeddedTextures) {
+        const auto tinted =
+            FieldBorders::addTo(*BACKGROUND_LAYER, services_.embeddedTextures("gameSceneBorderRoot"),
+                                services_.embeddedTextures("gameSceneBorderColoriser"),
+                                services_.background ? services_.background->fillColour() : 0xFFFFFF, width, height);
+        bgTiledBorderLeft = tinted.left;
+        bgTiledBorderRight = tinted.right;
     }
     createBaskets();
 
@@ -215,6 +224,7 @@ std::shared_ptr<Texture> GameScene::texture(const std::string& name) const {
 
 void GameScene::handler_continueAddedTostage2() {
     physics_.createPhysicalStage();
+    particles_.build(services_.particles, *FIELD_LAYER);
     raiseBasketsFront();
     baskets_.createLabels();
     setCannonBallsCounter(level_.cannonBalls);
@@ -305,6 +315,7 @@ void GameScene::advanceTime(double seconds) {
     if (!running_ || paused_ || disposed_) {
         return;
     }
+    particles_.advance(seconds);
     spinner_->advanceTime(seconds);
     ceilingStars_->advanceFrame();
     shot_.followBall();
@@ -505,6 +516,7 @@ void GameScene::dispose() {
     matcher_.clear();
     baskets_.clear();
     physics_.dispose();
+    particles_.dispose();
     BubbleFactory::AVAILABLE_TYPES.clear();
     if (services_.background) {
         services_.background->clear(true);

@@ -6,6 +6,7 @@
 #include "field/CannonUserInputController.h"
 #include "field/CeilingStars.h"
 #include "field/FieldInterfaces.h"
+#include "field/FieldParticles.h"
 #include "field/FieldPhysics.h"
 #include "field/FrameTimeline.h"
 #include "field/GameSceneEvent.h"
@@ -41,6 +42,10 @@ struct GameSceneServices {
     std::shared_ptr<IBoosterRules> boosters;
     /// The field's own pictures by name (the baskets, the ceiling stars, the aim line's dots); none draws none.
     std::function<std::shared_ptr<Texture>(const std::string& name)> textures;
+    /// The embedded pictures by member (the side border strips, which repeat); none draws no borders.
+    std::function<std::shared_ptr<Texture>(const std::string& member)> embeddedTextures;
+    /// The field's particle effects; none shows none.
+    FieldParticles::Maker particles;
 };
 
 /// The play field of one level: it owns the physics world, the grid, the cannon with its shot, the matcher, the
@@ -116,6 +121,7 @@ public:
     [[nodiscard]] ShotsCounter* shotsCounter() const { return shotsCounter_.get(); }
     [[nodiscard]] FieldPhysics& physics() { return physics_; }
     [[nodiscard]] FrameTimeline& timeline() { return timeline_; }
+    [[nodiscard]] FieldParticles& particles() { return particles_; }
     [[nodiscard]] Random& random() { return *random_; }
     [[nodiscard]] Point cannonPoint() const { return cannonPoint_; }
     [[nodiscard]] int pointsIncrA() const { return pointsIncrA_; }
@@ -146,6 +152,8 @@ public:
     // Layers, bottom to top.
     Ref<Sprite> MAIN_GAME_LAYER;
     Ref<Sprite> BACKGROUND_LAYER;
+    std::shared_ptr<Image> bgTiledBorderLeft;
+    std::shared_ptr<Image> bgTiledBorderRight;
     Ref<Sprite> CHARS_LAYER;
     Ref<Sprite> FIELD_LAYER;
     Ref<Sprite> _ballsGraphicsContainer;
@@ -199,6 +207,7 @@ private:
     ShotController shot_;
     Matcher matcher_;
     Baskets baskets_;
+    FieldParticles particles_;
     std::vector<Booster> boosters_;
     std::vector<std::string> startBalls_;
     std::vector<std::string> excluded_;

@@ -84,11 +84,13 @@ void Matcher::checkDestroyList(std::size_t limit) {
         bonusPass();
         destroyList_.insert(destroyList_.end(), bombDestroyList_.begin(), bombDestroyList_.end());
         destroyRepeat_ = std::min(destroyRepeat_ + 1, 10);
+        scene_.particles_.startPops();
         processDestroyList(destroyList_, true);
     } else if (!bombDestroyList_.empty()) {
         explodeCacti();
         bonusPass();
         destroyRepeat_ = 1;
+        scene_.particles_.startPops();
         processDestroyList(bombDestroyList_, true);
     } else {
         if (auto* flies = scene_.flies()) {
@@ -117,6 +119,7 @@ void Matcher::processDestroyList(std::vector<Ref<PhysicsBody>> list, bool given)
         return;
     }
     --sequences_;
+    scene_.particles_.stopPops();
     if (given) {
         if (auto* flies = scene_.flies(); flies && scene_.physics_.cannonBall()) {
             flies->addFly(1, scene_.physics_.cannonBall()->position());
@@ -141,6 +144,8 @@ void Matcher::popOne(PhysicsBody& body) {
         }
     }
     if (auto* popped = scene_.bubbleOf(body)) {
+        scene_.particles_.movePop({static_cast<float>(record.x), static_cast<float>(record.y) + scene_.grid_.layerY()},
+                                  BubbleData::getColorByType(popped->data().type()));
         scene_.showPop({static_cast<float>(record.x), static_cast<float>(record.y) + scene_.grid_.layerY()},
                        BubbleData::getColorByType(popped->data().type()));
     }

@@ -132,6 +132,7 @@ void ShotController::createCannon() {
         }
     }
     scene_.physics_.armCannonBall(scene_.cannonPoint_);
+    scene_.particles_.addTrail(*scene_.FIELD_LAYER, scene_.cannonPoint_);
     if (cannon.numBubbles() > 0) {
         setSpinnerColor();
     }
@@ -193,6 +194,7 @@ void ShotController::fireCannon(Point direction) {
     unresolved_ = true;
     ++shotsFired_;
     cannonBubble_ = scene_.cannon_->shift();
+    scene_.particles_.startTrail(BubbleData::getColorByType(cannonBubble_->data().type()));
     const float speed = static_cast<float>(ApplicationProperties::BALL_SPEED());
     auto* ball = scene_.physics_.cannonBall();
     ball->applyImpulse(direction * (speed / direction.length()));
@@ -218,6 +220,9 @@ void ShotController::followBall() {
     const Point v = ball->velocity();
     if (v.x != 0 || v.y != 0) {
         cannonBubble_->setPosition(ball->position().x, ball->position().y);
+        scene_.particles_.moveTrail(ball->position());
+    } else {
+        scene_.particles_.stopTrail();
     }
     if (auto* rules = scene_.services_.boosters.get(); rules && BubbleData::isPerk(cannonBubble_->data().type())) {
         rules->checkFlight(scene_);
@@ -234,6 +239,10 @@ void ShotController::handler_collision(const Interaction& interaction) {
     // A perk that bounces on keeps its speed; the rules of its kind decide when it stops.
     if (!perk) {
         ball->setVelocity({0, 0});
+    }
+    // A crab bounces on through the grid and keeps its trail.
+    if (cannonBubble_->data().type() != BubbleData::TYPE_CRAB) {
+        scene_.particles_.stopTrail();
     }
     scene_.playSound("Ball_cool_" + std::to_string(scene_.random().below(5)));
     const auto& contact = interaction.contacts.front();
@@ -285,6 +294,7 @@ void ShotController::settle(const std::string& type, Cell cell, bool destroyAfte
         return;
     }
     inFlight_ = false;
+    scene_.particles_.stopTrail();
     if (auto* ball = scene_.physics_.cannonBall()) {
         scene_.physics_.space().remove(*ball);
     }
@@ -327,6 +337,7 @@ void ShotController::destroyCurrentCannonBubble(bool checkEnd) {
         cannonBubble_->setMode(BubbleMode::HIT);
         cannonBubble_->removeFromParent();
     }
+    scene_.particles_.stopTrail();
     if (auto* ball = scene_.physics_.cannonBall()) {
         scene_.physics_.space().remove(*ball);
     }

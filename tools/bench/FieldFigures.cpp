@@ -1,7 +1,7 @@
 // The play field's figures, on the heaviest field it meets: 33 rows whose win drop lets some three hundred bubbles
 // fall at once. The whole field runs as the game runs it, on a hidden window; three shots win the level.
-// TOVIK_BENCH_FRAMES=1 prints every frame (number, whole, step alone, falling bodies, monotonic time) on standard
-// error, to set beside a profile.
+// TOVIK_BENCH_FRAMES=1 prints every frame (number, whole, step alone, falling bodies, bodies in the physics space,
+// monotonic time) on standard error, to set beside a profile.
 #include <GLES3/gl3.h>
 #include <time.h>
 
@@ -99,8 +99,9 @@ Play play(bool drawing) {
             if (std::getenv("TOVIK_BENCH_FRAMES") != nullptr) {
                 timespec mono{};
                 clock_gettime(CLOCK_MONOTONIC, &mono);
-                std::fprintf(stderr, "%zu %.3f %.3f %zu %ld.%09ld\n", result.frameMs.size(), ended - began,
-                             stepped - began, scene->liveObjects().size(), mono.tv_sec, mono.tv_nsec);
+                std::fprintf(stderr, "%zu %.3f %.3f %zu %zu %ld.%09ld\n", result.frameMs.size(), ended - began,
+                             stepped - began, scene->liveObjects().size(), scene->physics().space().bodies().size(),
+                             mono.tv_sec, mono.tv_nsec);
             }
             if (scene->gameOverStatus && scene->liveObjects().empty()) {
                 result.status = *scene->gameOverStatus;

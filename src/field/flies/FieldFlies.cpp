@@ -74,6 +74,15 @@ int FieldFlies::flyPoints(int type) const {
     return found == flyPoints_.end() ? 0 : found->second;
 }
 
+std::vector<Circle> FieldFlies::flyShapes() const {
+    std::vector<Circle> shapes;
+    const float radius = static_cast<float>(ConfigBubbles::flyRadius().value());
+    for (const auto& body : _flys) {
+        shapes.push_back({body->position(), radius});
+    }
+    return shapes;
+}
+
 Fly* FieldFlies::flyOf(const PhysicsBody& body) const {
     auto found = slots_.find(body.serial());
     return found == slots_.end() ? nullptr : found->second.fly.get();

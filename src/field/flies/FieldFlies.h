@@ -19,6 +19,7 @@ public:
 
     void addFly(int type, Point at) override;
     void removeFly() override;
+    [[nodiscard]] std::vector<Circle> flyShapes() const override;
     void dispose() override;
 
     /// A falling body met a fly.
