@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/device/Settings.h"
 #include "platform/io/HttpClient.h"
 #include "platform/motion/TimerService.h"
 
@@ -43,6 +44,14 @@ StandInSocialNetwork::StandInSocialNetwork(HttpClient& http, std::string graphAd
     while (!graphAddress_.empty() && graphAddress_.back() == '/') {
         graphAddress_.pop_back();
     }
+}
+
+std::shared_ptr<SocialNetwork> StandInSocialNetwork::forSettings(const Settings& settings, HttpClient& http) {
+    const auto address = settings.find("social_url");
+    if (!address || address->empty()) {
+        return make<UnsupportedSocialNetwork>();
+    }
+    return make<StandInSocialNetwork>(http, *address, settings.textOr("social_token", "stand-in"));
 }
 
 void StandInSocialNetwork::ask(const std::string& text, std::function<void(bool)> answer) {

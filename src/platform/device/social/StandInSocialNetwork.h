@@ -9,6 +9,7 @@
 namespace tovik {
 
 class HttpClient;
+class Settings;
 class TimerService;
 
 /// Shows a small sheet that says what a stand-in would do, with an accept and a cancel button, and answers once.
@@ -31,6 +32,10 @@ class StandInSocialNetwork final : public SocialNetwork {
 public:
     /// `graphAddress` is the deployment's graph address; `token` the access token that its login gives.
     StandInSocialNetwork(HttpClient& http, std::string graphAddress, std::string token, TimerService* timers = nullptr);
+
+    /// The deployment's social network: the stand-in when the settings give "social_url" (with the access token
+    /// "social_token"), else one that reports it is unsupported.
+    [[nodiscard]] static std::shared_ptr<SocialNetwork> forSettings(const Settings& settings, HttpClient& http);
 
     void setSheets(std::shared_ptr<StandInSheets> sheets) { sheets_ = std::move(sheets); }
 
