@@ -91,7 +91,9 @@ public:
         server.Post(".*", handle);
     }
 
-    [[nodiscard]] const std::string& accessToken() const { return accessToken_; }
+    /// The address the peer listens on, known once it is bound.
+    void setBase(std::string base) { base_ = std::move(base); }
+    [[nodiscard]] const std::string& base() const { return base_; }
 
     void writeSettings(int port) const {
         const std::string base = "http://127.0.0.1:" + std::to_string(port);
@@ -369,10 +371,7 @@ private:
         return true;
     }
 
-public:
     std::string base_;
-
-private:
     std::optional<fs::path> data_;
     Mode mode_;
     int stallMs_;
@@ -420,11 +419,11 @@ int main(int argc, char** argv) {
         std::cerr << "local-services: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
-    peer.base_ = "http://127.0.0.1:" + std::to_string(bound);
+    peer.setBase("http://127.0.0.1:" + std::to_string(bound));
     if (data) {
         peer.writeSettings(bound);
     }
-    std::cout << peer.base_ << std::endl;
+    std::cout << peer.base() << std::endl;
     server.listen_after_bind();
     return 0;
 }

@@ -6,11 +6,13 @@
 #include "platform/core/Errors.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
+#include "platform/motion/TimerService.h"
 
 namespace tovik {
 
-StandInSheet::StandInSheet(std::weak_ptr<DisplayObjectContainer> layer, float width, float height)
-    : layer_(std::move(layer)), width_(width), height_(height) {}
+StandInSheet::StandInSheet(std::weak_ptr<DisplayObjectContainer> layer, float width, float height, TimerService* timers)
+    : layer_(std::move(layer)), width_(width), height_(height),
+      timers_(timers != nullptr ? timers : &TimerService::shared()) {}
 
 void StandInSheet::dispose() {
     waiting_.clear();
@@ -30,7 +32,15 @@ void StandInSheet::ask(const std::string& text, std::function<void(bool)> answer
 
 void StandInSheet::showNext() {
     const auto layer = layer_.lock();
-    if (waiting_.empty() || !layer) {
+    if (!layer) {
+        auto cancelled = std::move(waiting_);
+        waiting_.clear();
+        for (auto& question : cancelled) {
+            timers_->setTimeout(this, 0, [answer = std::move(question.answer)] { answer(false); });
+        }
+        return;
+    }
+    if (waiting_.empty()) {
         return;
     }
     if (!theme_) {

@@ -80,15 +80,20 @@ TEST_F(StandInTest, EachLoginAndRequestShowsASheetInTurnAndAnswersAsItsButtonSay
     EXPECT_EQ(heard->events[2].rfind(std::string(SocialEvent::GRAPH_FAILED) + " " + std::to_string(story), 0), 0u);
 }
 
-TEST_F(StandInTest, WithoutSheetsALoginEndsCancelled) {
+TEST_F(StandInTest, WithoutSheetsOnScreenALoginEndsCancelled) {
     auto bare = make<StandInSocialNetwork>(http, "http://127.0.0.1:1/graph", "t", timers.get());
     std::vector<std::string> types;
     bare->addEventListener(SocialEvent::LOGIN_CANCELLED, heard.get(),
                            [&](Event& event) { types.push_back(event.type()); });
     bare->login("public_profile");
+    // Sheets whose layer has gone cancel as well.
+    auto orphan = make<StandInSheet>(std::weak_ptr<DisplayObjectContainer>(), 400, 400, timers.get());
+    bare->setSheets(orphan);
+    bare->login("public_profile");
     EXPECT_TRUE(types.empty());
     timers->poll();
-    EXPECT_EQ(types, std::vector<std::string>{SocialEvent::LOGIN_CANCELLED});
+    EXPECT_EQ(types, (std::vector<std::string>{SocialEvent::LOGIN_CANCELLED, SocialEvent::LOGIN_CANCELLED}));
+    orphan->dispose();
     bare->dispose();
 }
 
