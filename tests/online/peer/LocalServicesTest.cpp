@@ -8,6 +8,8 @@
 #include "model/mail/UserGiftsCollection.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/support/ModelWorld.h"
+#include "model/utils/BroadcasterWeak.h"
+#include "online/OnlineServices.h"
 #include "online/mail/MailController.h"
 #include "online/social/FacebookMobileEnvironmentMediator.h"
 #include "online/statistic/StatisticManager.h"
@@ -15,8 +17,12 @@
 #include "online/sync/FacebookSyncController.h"
 #include "online/sync/FacebookSyncControllerContext.h"
 #include "online/sync/FacebookSyncEvent.h"
+#include "online/sync/FacebookSyncManager.h"
+#include "platform/controls/Control.h"
 #include "platform/core/Clock.h"
+#include "platform/device/Settings.h"
 #include "platform/device/social/StandInSocialNetwork.h"
+#include "platform/display/Sprite.h"
 #include "platform/io/HttpClient.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/TimerService.h"
@@ -100,6 +106,7 @@ protected:
         while (!done() && std::chrono::steady_clock::now() < end) {
             http.poll();
             timers->poll();
+            TimerService::shared().poll();
             frames->advanceTime(1.0 / 60);
             sheets->answerAll();
             http.wait(2ms);
@@ -184,6 +191,32 @@ TEST_F(LocalServicesTest, ACancelledLoginEndsTheRun) {
     synchronise();
     EXPECT_EQ(ends->info.value_or(""), FacebookSyncController::INFO_SOCIAL_EXT_AUTHORIZATION_FAIL);
     EXPECT_EQ(peer->requests().find("/fb/auth/"), std::string::npos);
+}
+
+TEST_F(LocalServicesTest, TheDeploymentsSettingsPutTheWholeOnlineSideTogether) {
+    start();
+    const auto layer = make<Sprite>();
+    const Settings settings = Settings::read(peer->directory() / "settings");
+    OnlineServices online =
+        OnlineServices::build({&settings, &http, nullptr, server, [this] { ++saves; }, nullptr, layer, 540, 960});
+    ASSERT_TRUE(online.network->isSupported());
+    std::vector<std::string> heard;
+    FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS().add(
+        ends.get(), [&](const Value&) { heard.push_back("success"); });
+    ASSERT_TRUE(FacebookSyncManager::instance().synchronize());
+    ASSERT_NE(layer->childByName("standInSheet"), nullptr) << "the login's sheet";
+    const auto accept = [&] {
+        auto* sheet = dynamic_cast<DisplayObjectContainer*>(layer->childByName("standInSheet"));
+        if (sheet != nullptr) {
+            sheet->childByName(StandInSheets::ACCEPT)->dispatchEventWith(control_events::TRIGGERED);
+        }
+    };
+    accept();
+    until([&] { return !FacebookSyncManager::instance().isProcessing(); });
+    EXPECT_EQ(heard, std::vector<std::string>{"success"});
+    EXPECT_EQ(player->id().value_or(""), "100");
+    FacebookSyncManager::reset();
+    online.dispose();
 }
 
 } // namespace

@@ -63,6 +63,7 @@ public:
     LocalPeer& operator=(const LocalPeer&) = delete;
 
     [[nodiscard]] const std::string& base() const { return base_; }
+    [[nodiscard]] const std::filesystem::path& directory() const { return dir_; }
     [[nodiscard]] std::string setting(const std::string& key) const {
         const auto found = settings_.find(key);
         return found == settings_.end() ? std::string() : found->second;
