@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "assets/anim/AnimManager.h"
 #include "assets/content/AssetList.h"
 #include "assets/loading/AssetServices.h"
 #include "assets/loading/LoaderManager.h"
+#include "assets/sound/SoundManager.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
 #include "field/FieldAssembly.h"
@@ -110,7 +112,12 @@ void FieldGame::stop() {
     if (frame_) {
         frame_->dispose();
     }
+    // What the assets made lives in process-wide stores; a game that starts again later starts from nothing.
+    SoundManager::resetInstance();
     Assets::resetInstance();
+    AnimManager::resetInstance();
+    LoaderManager::resetInstance();
+    AssetServices::reset();
 }
 
 } // namespace tovik

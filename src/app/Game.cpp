@@ -1,12 +1,11 @@
 #include "app/Game.h"
 
-#include "app/PlatformTestScene.h"
+#include "app/ApplicationLauncher.h"
 
 namespace tovik {
 
 std::unique_ptr<HostedGame> makeGame() {
-    // Until the game's own launcher stands here, the platform shows its test scene.
-    return std::make_unique<PlatformTestScene>();
+    return std::make_unique<ApplicationLauncher>();
 }
 
 } // namespace tovik

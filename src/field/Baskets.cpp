@@ -4,6 +4,7 @@
 #include "field/GameScene.h"
 #include "model/settings/ConfigBubbles.h"
 #include "platform/core/Random.h"
+#include "platform/text/BitmapFont.h"
 
 #include <algorithm>
 
@@ -225,8 +226,10 @@ void Baskets::createLabels() {
     labels_.clear();
     labels_.reserve(5);
     constexpr std::array<Point, 5> kLabels{{{67, 790}, {194, 820}, {320, 830}, {446, 820}, {573, 790}}};
+    const auto font = BitmapFontLibrary::shared().font(BasketLabel::FONT);
     for (auto at : kLabels) {
         labels_.emplace_back(at.x, at.y, scene_.timeline_);
+        labels_.back().showOn(scene_.FIELD_LAYER, font);
     }
 }
 

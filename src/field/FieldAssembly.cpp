@@ -1,5 +1,6 @@
 #include "field/FieldAssembly.h"
 
+#include "assets/sound/SoundManager.h"
 #include "assets/store/Assets.h"
 #include "field/BubbleData.h"
 #include "field/SoundManagerFieldSounds.h"
@@ -62,6 +63,9 @@ Ref<GameScene> FieldAssembly::build(LevelFile level, Random& random, Options opt
     services.random = &random;
     services.boosters = std::make_shared<FieldBoosters>();
     services.flies = std::make_shared<FieldFlies>();
+    services.textures = [](const std::string& name) -> std::shared_ptr<Texture> {
+        return Assets::hasInstance() ? Assets::instance().getTexture(name) : nullptr;
+    };
     if (options.background) {
         services.background = make<GameBackground>(level);
     }
@@ -70,6 +74,8 @@ Ref<GameScene> FieldAssembly::build(LevelFile level, Random& random, Options opt
     }
     if (options.sounds) {
         services.sounds = std::make_shared<SoundManagerFieldSounds>();
+        // A pop's or a landing's first sound would otherwise be decoded in the middle of play.
+        SoundManager::getInstance().prepareEffects();
     }
     return make<GameScene>(std::move(level), std::move(services));
 }

@@ -1,12 +1,15 @@
 #include "field/GameScene.h"
 
 #include "field/BubbleFactory.h"
+#include "field/FallingLayer.h"
+#include "field/bubbles/ClipLook.h"
 #include "model/input/ActivationEvents.h"
 #include "model/input/InteractiveZone.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputEvents.h"
 #include "platform/input/TouchEvent.h"
@@ -86,7 +89,7 @@ void GameScene::handler_addedToStage() {
     CHARS_LAYER = make<Sprite>();
     FIELD_LAYER = make<Sprite>();
     _ballsGraphicsContainer = make<Sprite>();
-    _liveBallsGraphicsContainer = make<Sprite>();
+    _liveBallsGraphicsContainer = make<FallingLayer>();
     CANNON_FIRED_BUBBLES = make<Sprite>();
     USER_CONTROLS_LAYER = make<Sprite>();
     const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
@@ -104,6 +107,7 @@ void GameScene::handler_addedToStage() {
     if (auto picture = services_.background ? services_.background->view() : nullptr) {
         BACKGROUND_LAYER->addChildAt(picture, 0);
     }
+    createBaskets();
 
     initPhysicsSpace();
     CHARS_LAYER->setPosition(cannonPoint_.x, cannonPoint_.y);
@@ -115,8 +119,25 @@ void GameScene::handler_addedToStage() {
     }
     spinner_ = std::make_unique<Spinner>(
         physics_.space(), cannonPoint_, FieldPhysics::FILTER_CANNONBALL,
-        [this](const PhysicsShape& shape) { return shape.isPolygon() && shape.body() != physics_.ceiling(); });
-    ceilingStars_ = make<CeilingStars>();
+        [this](const PhysicsShape& shape) { return shape.isPolygon() && shape.body() != physics_.ceiling(); },
+        [this](const std::string& key) {
+            return texture(key.size() == 1 ? "aim/dot_" + key : std::string("aim/dot_white"));
+        });
+    FIELD_LAYER->addChild(spinner_->view());
+    for (int i = 1; i <= 7; ++i) {
+        if (auto frame = texture("explosions/pop_0" + std::to_string(i))) {
+            popFrames_.push_back(std::move(frame));
+        }
+    }
+    shotsCounter_ = make<ShotsCounter>(texture("gui/shots_counter"));
+    shotsCounter_->setPosition(static_cast<float>(ApplicationProperties::GAME_FIELD_X +
+                                                  ClipLook::skinNumber("scene.interface.bubbleCounter.x", 190)),
+                               static_cast<float>(ApplicationProperties::GAME_FIELD_Y +
+                                                  ApplicationProperties::GAME_FIELD_HEIGHT() +
+                                                  ClipLook::skinNumber("scene.interface.bubbleCounter.y", -150)));
+    shotsCounter_->setShots(cannonBallsCounter_);
+    CANNON_FIRED_BUBBLES->addChild(shotsCounter_);
+    ceilingStars_ = make<CeilingStars>(texture("gui/star_top"));
     ceilingStars_->setPosition(-29, 29);
     FIELD_LAYER->addChild(ceilingStars_);
     FIELD_LAYER->addChild(_ballsGraphicsContainer);
@@ -128,8 +149,73 @@ void GameScene::handler_addedToStage() {
     });
 }
 
+void GameScene::createBaskets() {
+    auto back = texture("gui/baskets");
+    auto front = texture("gui/baskets_mask");
+    if (!back || !front) {
+        return;
+    }
+    // Widened to the drawn width with its shape kept.
+    const auto place = [](Image& image) {
+        image.setTouchable(false);
+        image.setScale(static_cast<float>(BASKETS_VIEW_WIDTH) / image.width());
+        image.setPosition(320 - BASKETS_VIEW_WIDTH / 2.0f - 4,
+                          static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT()) - image.height() + 22);
+    };
+    basketsView_ = make<Image>(back);
+    place(*basketsView_);
+    basketsCropped_ = make<Image>(front);
+    place(*basketsCropped_);
+    MAIN_GAME_LAYER->addChildAt(basketsView_, MAIN_GAME_LAYER->childIndex(FIELD_LAYER.get()));
+    MAIN_GAME_LAYER->addChildAt(basketsCropped_, MAIN_GAME_LAYER->childIndex(FIELD_LAYER.get()));
+}
+
+void GameScene::raiseBasketsFront() {
+    if (basketsCropped_ && MAIN_GAME_LAYER) {
+        MAIN_GAME_LAYER->addChild(basketsCropped_);
+    }
+}
+
+void GameScene::addUnderBasketsFront(const std::shared_ptr<DisplayObject>& view) {
+    if (!MAIN_GAME_LAYER) {
+        return;
+    }
+    if (basketsCropped_ && basketsCropped_->parent() == MAIN_GAME_LAYER.get()) {
+        MAIN_GAME_LAYER->addChildAt(view, MAIN_GAME_LAYER->childIndex(basketsCropped_.get()));
+    } else {
+        MAIN_GAME_LAYER->addChild(view);
+    }
+}
+
+void GameScene::showPop(Point at, std::uint32_t colour) {
+    if (popFrames_.empty() || !FIELD_LAYER) {
+        return;
+    }
+    constexpr double kFramesShown = 14; // seven pictures at 30 a second
+    auto burst = make<Image>(popFrames_.front());
+    burst->setTouchable(false);
+    burst->alignPivotToCentre();
+    burst->setPosition(at.x, at.y);
+    burst->setScale(1.25f);
+    burst->setColor(colour);
+    FIELD_LAYER->addChild(burst);
+    timeline_.tween(
+        kFramesShown,
+        [this, burst](double progress) {
+            const auto index = std::min(popFrames_.size() - 1,
+                                        static_cast<std::size_t>(progress * static_cast<double>(popFrames_.size())));
+            burst->setTexture(popFrames_[index]);
+        },
+        [burst] { burst->removeFromParent(); });
+}
+
+std::shared_ptr<Texture> GameScene::texture(const std::string& name) const {
+    return services_.textures ? services_.textures(name) : nullptr;
+}
+
 void GameScene::handler_continueAddedTostage2() {
     physics_.createPhysicalStage();
+    raiseBasketsFront();
     baskets_.createLabels();
     setCannonBallsCounter(level_.cannonBalls);
     timeline_.after(10, [this] { handler_continueAddedTostage3(); });
@@ -290,6 +376,7 @@ void GameScene::gameOver(const std::string& status) {
     }
     gameOverStatus = status;
     blockCannon(true);
+    raiseBasketsFront();
     dispatch(GameSceneEvent::END_GAME);
     timeline_.after(300, [this] { dispatch(GameSceneEvent::CLOSE, nullptr, true); });
 }
@@ -297,6 +384,9 @@ void GameScene::gameOver(const std::string& status) {
 void GameScene::setCannonBallsCounter(int value, bool checkCounter) {
     cannonBallsCounter_ = value;
     state_->setCannonBubbleCounter(value);
+    if (shotsCounter_) {
+        shotsCounter_->setShots(value);
+    }
     if (checkCounter && value == 5) {
         dispatch(GameSceneEvent::BUBBLES_TIGHT);
     }
@@ -340,6 +430,8 @@ void GameScene::scaleToContainer(float containerWidth, float containerHeight) {
     const float width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
     const float scale = containerHeight / height;
     MAIN_GAME_LAYER->setScale(scale);
+    // The touch zones lie in field units too: scaled alike, or they would miss the field they cover.
+    USER_CONTROLS_LAYER->setScale(scale);
     setX((containerWidth - width * scale) / 2);
 }
 

@@ -13,9 +13,11 @@
 #include "field/LevelFile.h"
 #include "field/Matcher.h"
 #include "field/ShotController.h"
+#include "field/ShotsCounter.h"
 #include "field/Spinner.h"
 #include "platform/display/Sprite.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +26,9 @@
 
 namespace tovik {
 
+class Image;
 class Random;
+class Texture;
 
 /// What the field is given besides its level: the source of chance and the optional pieces that other layers
 /// provide. A piece left empty is simply not there.
@@ -35,6 +39,8 @@ struct GameSceneServices {
     std::shared_ptr<ICharacter> character;
     std::shared_ptr<IFlies> flies;
     std::shared_ptr<IBoosterRules> boosters;
+    /// The field's own pictures by name (the baskets, the ceiling stars, the aim line's dots); none draws none.
+    std::function<std::shared_ptr<Texture>(const std::string& name)> textures;
 };
 
 /// The play field of one level: it owns the physics world, the grid, the cannon with its shot, the matcher, the
@@ -107,6 +113,7 @@ public:
     [[nodiscard]] Baskets& baskets() { return baskets_; }
     [[nodiscard]] Spinner& spinner() { return *spinner_; }
     [[nodiscard]] CeilingStars* ceilingStars() const { return ceilingStars_.get(); }
+    [[nodiscard]] ShotsCounter* shotsCounter() const { return shotsCounter_.get(); }
     [[nodiscard]] FieldPhysics& physics() { return physics_; }
     [[nodiscard]] FrameTimeline& timeline() { return timeline_; }
     [[nodiscard]] Random& random() { return *random_; }
@@ -124,6 +131,10 @@ public:
     void addPoints(int points);
     void playSound(const std::string& key);
     void dispatch(const char* type, std::shared_ptr<Object> object = nullptr, bool bubbles = false);
+    /// The burst of a popped bubble at a field position, in the bubble's colour, over the grid.
+    void showPop(Point at, std::uint32_t colour);
+    /// Puts a view just under the baskets' front, over everything that falls (the flies).
+    void addUnderBasketsFront(const std::shared_ptr<DisplayObject>& view);
     /// Refreshes the ceiling goal of the score model.
     void checkTopBubbles();
     /// Empty cells of the ceiling row.
@@ -159,6 +170,9 @@ private:
     void handler_continueAddedTostage2();
     void handler_continueAddedTostage3();
     void initPhysicsSpace();
+    void createBaskets();
+    void raiseBasketsFront();
+    [[nodiscard]] std::shared_ptr<Texture> texture(const std::string& name) const;
 
     inline static GameScene* current_ = nullptr;
 
@@ -193,6 +207,10 @@ private:
     std::vector<PhysicsSpace::ListenerId> listeners_;
     Ref<CannonUserInputController> userActions_;
     Ref<CeilingStars> ceilingStars_;
+    Ref<Image> basketsView_;
+    Ref<ShotsCounter> shotsCounter_;
+    std::vector<std::shared_ptr<Texture>> popFrames_;
+    Ref<Image> basketsCropped_;
     std::weak_ptr<EventDispatcher> touchStage_;
     std::weak_ptr<EventDispatcher> backgroundModeStage_;
     bool loadedDispatched_ = false;

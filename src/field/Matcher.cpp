@@ -140,6 +140,10 @@ void Matcher::popOne(PhysicsBody& body) {
             bubble->markHit();
         }
     }
+    if (auto* popped = scene_.bubbleOf(body)) {
+        scene_.showPop({static_cast<float>(record.x), static_cast<float>(record.y) + scene_.grid_.layerY()},
+                       BubbleData::getColorByType(popped->data().type()));
+    }
     scene_.playSound("plock_" + std::to_string(scene_.random().below(5)));
     auto& top = scene_.grid_.topRow();
     if (std::any_of(top.begin(), top.end(), [&](const Ref<PhysicsBody>& b) { return b.get() == &body; })) {

@@ -1,15 +1,35 @@
 #include "field/Spinner.h"
 
 #include "platform/core/Errors.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "platform/physics/PhysicsShape.h"
 #include "platform/physics/PhysicsSpace.h"
+#include "platform/render/TextureRoot.h"
 
 #include <cmath>
 
 namespace tovik {
 
-Spinner::Spinner(PhysicsSpace& space, Point origin, InteractionFilter rayFilter, ReflectionTest reflects)
-    : space_(space), origin_(origin), rayFilter_(rayFilter), reflects_(std::move(reflects)) {}
+Spinner::Spinner(PhysicsSpace& space, Point origin, InteractionFilter rayFilter, ReflectionTest reflects,
+                 DotPictures pictures)
+    : space_(space), origin_(origin), rayFilter_(rayFilter), reflects_(std::move(reflects)),
+      pictures_(std::move(pictures)), view_(make<Sprite>()) {
+    view_->setTouchable(false);
+    view_->setVisible(false);
+    if (pictures_) {
+        picture_ = pictures_(colorKey_);
+    }
+}
+
+Spinner::~Spinner() {
+    view_->dispose();
+}
+
+void Spinner::setVisible(bool visible) {
+    visible_ = visible;
+    view_->setVisible(visible);
+}
 
 void Spinner::setDirection(Point direction) {
     if (direction.length() == 0 || !std::isfinite(direction.x) || !std::isfinite(direction.y)) {
@@ -26,7 +46,17 @@ void Spinner::setNumReflections(int reflections) {
 
 void Spinner::setColorType(const std::string& key) {
     const bool colour = key.size() == 1 && key[0] >= '0' && key[0] <= '5';
-    colorKey_ = colour ? key : "defaultColorKey";
+    const std::string next = colour ? key : "defaultColorKey";
+    if (next == colorKey_) {
+        return;
+    }
+    colorKey_ = next;
+    if (pictures_) {
+        picture_ = pictures_(colorKey_);
+        for (const auto& image : images_) {
+            image->setTexture(picture_);
+        }
+    }
 }
 
 void Spinner::computeRoute() {
@@ -96,6 +126,29 @@ void Spinner::draw() {
     }
     for (float at = shift_ + INTERVAL; at <= drawn; at += INTERVAL) {
         dots_.push_back(pointAt(std::floor(at)));
+    }
+    showDots();
+}
+
+void Spinner::showDots() {
+    if (!picture_) {
+        return;
+    }
+    while (images_.size() < dots_.size()) {
+        auto image = make<Image>(picture_);
+        image->setSmoothing(TextureSmoothing::Trilinear);
+        image->alignPivotToCentre();
+        image->setScale(1.1f);
+        image->setTouchable(false);
+        view_->addChild(image);
+        images_.push_back(std::move(image));
+    }
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        const bool shown = i < dots_.size();
+        images_[i]->setVisible(shown);
+        if (shown) {
+            images_[i]->setPosition(dots_[i].x, dots_[i].y);
+        }
     }
 }
 

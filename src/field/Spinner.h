@@ -4,13 +4,17 @@
 #include "platform/physics/InteractionFilter.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tovik {
 
+class Image;
 class PhysicsSpace;
 class PhysicsShape;
+class Sprite;
+class Texture;
 
 /// The aim line: a dotted path from the cannon along the aim that follows the walls for one reflection and stops
 /// where a bubble of the shot's size would first touch something. Its dots crawl away from the cannon.
@@ -22,8 +26,17 @@ public:
     static constexpr float LENGTH_LIMIT = 2048;
 
     using ReflectionTest = std::function<bool(const PhysicsShape&)>;
+    /// The dot picture of a colour key ("0" to "5", "defaultColorKey" for white); none draws no dots.
+    using DotPictures = std::function<std::shared_ptr<Texture>(const std::string& colorKey)>;
 
-    Spinner(PhysicsSpace& space, Point origin, InteractionFilter rayFilter, ReflectionTest reflects);
+    Spinner(PhysicsSpace& space, Point origin, InteractionFilter rayFilter, ReflectionTest reflects,
+            DotPictures pictures = {});
+    ~Spinner();
+    Spinner(const Spinner&) = delete;
+    Spinner& operator=(const Spinner&) = delete;
+
+    /// The dots as drawn, one image each, for the field's layer.
+    [[nodiscard]] const std::shared_ptr<Sprite>& view() const { return view_; }
 
     [[nodiscard]] Point direction() const { return direction_; }
     /// Recomputes the route; a zero vector changes nothing.
@@ -37,7 +50,7 @@ public:
     void refresh() { computeRoute(); }
 
     [[nodiscard]] bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     [[nodiscard]] const std::vector<Point>& route() const { return route_; }
     [[nodiscard]] float routeLength() const { return routeLength_; }
     /// Whether the route ends where a shot would stop, on a bubble or the ceiling, rather than on a wall that the
@@ -50,6 +63,7 @@ public:
 private:
     void computeRoute();
     void draw();
+    void showDots();
 
     PhysicsSpace& space_;
     Point origin_;
@@ -64,6 +78,11 @@ private:
     float routeLength_ = 0;
     bool endsOnTarget_ = false;
     std::vector<Point> dots_;
+    DotPictures pictures_;
+    std::shared_ptr<Texture> picture_;
+    std::shared_ptr<Sprite> view_;
+    // Kept from frame to frame: the line moves every frame and would otherwise make its images anew each time.
+    std::vector<std::shared_ptr<Image>> images_;
 };
 
 } // namespace tovik

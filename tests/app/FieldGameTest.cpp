@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Json.h"
@@ -79,6 +80,25 @@ TEST(FieldGame, AShotAimedThroughThePointerPopsTheGroupItPointsAt) {
     EXPECT_TRUE(after["rows"][5][4].isNull());
     EXPECT_TRUE(after["rows"][6][5].isNull());
     EXPECT_EQ(after["queue"].size(), 2u);
+    EXPECT_TRUE(run.states[1]["errors"].empty());
+}
+
+TEST(FieldGame, EveryKindOfBubbleSetsUpFromTheAuthorsFormAndTakesShots) {
+    const std::string level = std::string(TOVIK_TEST_DATA) + "/levels/kinds.lvl";
+    const DriveRun run = drive("wait armed\nstate\nfire 100 250\nfire 540 250\nstate\n", "--level \"" + level + "\"");
+    ASSERT_EQ(run.exit, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    std::set<std::string> kinds;
+    for (const Value& row : run.states[0]["field"]["rows"].items()) {
+        for (const Value& cell : row.items()) {
+            kinds.insert(cell.textOr("-"));
+        }
+    }
+    for (const char* kind :
+         {"honeycomb", "cactus", "cloud", "hive", "bumblebee", "game_over", "flower", "morph", "present"}) {
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+    }
+    EXPECT_EQ(run.states[1]["field"]["shots"].numberOr(0), 18);
     EXPECT_TRUE(run.states[1]["errors"].empty());
 }
 

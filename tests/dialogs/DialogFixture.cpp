@@ -1,8 +1,10 @@
 #include "DialogFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "assets/localization/LocaleText.h"
 #include "platform/controls/Theme.h"
 #include "platform/controls/ValidationQueue.h"
 #include "platform/core/Json.h"
@@ -11,6 +13,8 @@
 #include "platform/io/Gzip.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/TimerService.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/text/FontLibrary.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/Dialog.h"
@@ -20,6 +24,22 @@
 #include "ui/neighbours/LayoutElementTypes.h"
 
 namespace tovik::testing {
+
+bool AnyTextures::loadAtlas(const std::string& path) {
+    if (!std::filesystem::exists(path + ".png") || !std::filesystem::exists(path + ".xml")) {
+        return false;
+    }
+    std::ifstream file(path + ".xml");
+    std::stringstream xml;
+    xml << file.rdbuf();
+    auto atlas = std::make_shared<TextureAtlas>(Texture::fromPixels(loadPicture(path + ".png")),
+                                                TextureAtlas::parse(xml.str(), path), path);
+    for (const std::string& name : atlas->names()) {
+        made[name] = atlas->texture(name);
+    }
+    atlases.push_back(atlas);
+    return true;
+}
 
 std::shared_ptr<Texture> AnyTextures::getTextureByKey(std::string_view key) const {
     auto& texture = made[std::string(key)];
@@ -32,14 +52,25 @@ std::shared_ptr<Texture> AnyTextures::getTextureByKey(std::string_view key) cons
 
 std::string TableTexts::translate(std::string_view key, std::span<const Value> args) const {
     auto found = texts.find(key);
-    std::string text = found == texts.end() ? std::string(key) : found->second;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        if (auto at = text.find(mark); at != std::string::npos) {
-            text.replace(at, mark.size(), loose::toText(args[i]));
+    const std::string text = found == texts.end() ? std::string(key) : found->second;
+    return locale_text::resolveArguments(text, args, "en_US");
+}
+
+void TableTexts::loadLocale(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream json;
+    json << file.rdbuf();
+    const Value locale = json::parse(json.str()).value();
+    for (const auto& [branch, entries] : locale.members()) {
+        if (!entries.isObject()) {
+            continue;
+        }
+        for (const auto& [key, text] : entries.members()) {
+            if (text.isText()) {
+                texts[branch + "::" + key] = loose::toText(text);
+            }
         }
     }
-    return text;
 }
 
 void DialogTest::SetUp() {
@@ -89,8 +120,11 @@ void DialogTest::addLayouts(std::string_view json) {
     UIManager::inst().init(textures, texts, sounds);
 }
 
-void DialogTest::addGameLayouts() {
-    const std::string path = std::string(TOVIK_CONTENT_DIR) + "/data/gui.json.gz";
+void DialogTest::addGameContent() {
+    const std::string content = TOVIK_CONTENT_DIR;
+    ASSERT_TRUE(textures->loadAtlas(content + "/img/atlasses/prototype_atlas_ui")) << "no content build";
+    texts->loadLocale(content + "/data/locale/locale_en_US.json");
+    const std::string path = content + "/data/gui.json.gz";
     std::ifstream file(path, std::ios::binary);
     ASSERT_TRUE(file) << "no built layouts at " << path;
     std::stringstream bytes;

@@ -21,17 +21,22 @@
 
 namespace tovik::testing {
 
-/// Plain textures of any key asked for.
+/// The textures of the built atlases that were loaded, and a plain one for any other key asked for.
 class AnyTextures : public IAssetManager {
 public:
     [[nodiscard]] std::shared_ptr<Texture> getTextureByKey(std::string_view key) const override;
+    /// Adds every texture of a built atlas (".png" and ".xml" beside each other); false when it is not there.
+    bool loadAtlas(const std::string& path);
     mutable std::map<std::string, std::shared_ptr<Texture>, std::less<>> made;
+    std::vector<std::shared_ptr<void>> atlases;
 };
 
-/// "branch::key" from a table, else the key itself; "{0}" and on take the arguments.
+/// "branch::key" from a table, else the key itself; the arguments fill the locale's placeholders.
 class TableTexts : public ILocalizationManager {
 public:
     [[nodiscard]] std::string translate(std::string_view key, std::span<const Value> args) const override;
+    /// Adds every text of a built locale file.
+    void loadLocale(const std::string& path);
     std::map<std::string, std::string, std::less<>> texts;
 };
 
@@ -50,8 +55,8 @@ protected:
 
     /// Reads layout documents from JSON text (and starts the framework's ports).
     void addLayouts(std::string_view json);
-    /// Reads the game's built layout documents.
-    void addGameLayouts();
+    /// Reads the game's built layout documents, its interface atlases and its English texts.
+    void addGameContent();
     void step(int frames = 1);
     /// Presses and releases at a stage point.
     void tap(float x, float y);

@@ -123,6 +123,7 @@ TEST(GameScene, ScalesToItsContainersHeight) {
     FieldFixture f(levelText({kRow11}, 10));
     f.scene->scaleToContainer(640, 460);
     EXPECT_FLOAT_EQ(f.scene->MAIN_GAME_LAYER->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(f.scene->USER_CONTROLS_LAYER->scaleX(), 0.5f);
     EXPECT_FLOAT_EQ(f.scene->x(), 160);
     f.scene->scaleToContainer(640, 0); // no container: nothing changes
     EXPECT_FLOAT_EQ(f.scene->MAIN_GAME_LAYER->scaleX(), 0.5f);

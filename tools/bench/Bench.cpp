@@ -39,6 +39,10 @@ Target atMost(double limit) {
     return {fmt::format("<= {}", limit), [limit](const Result& r) { return r.value <= limit; }};
 }
 
+Target atLeast(double limit) {
+    return {fmt::format(">= {}", limit), [limit](const Result& r) { return r.value >= limit; }};
+}
+
 Target atMostTimesFloor(double factor) {
     return {fmt::format("<= {} x floor", factor),
             [factor](const Result& r) { return !std::isnan(r.floor) && r.value <= factor * r.floor; }};

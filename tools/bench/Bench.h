@@ -22,6 +22,7 @@ struct Target {
 
 [[nodiscard]] Target atMost(double limit);
 [[nodiscard]] Target atMostTimesFloor(double factor);
+[[nodiscard]] Target atLeast(double limit);
 /// A figure shown for information, with no target.
 [[nodiscard]] Target shown();
 

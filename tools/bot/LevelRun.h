@@ -24,7 +24,8 @@ struct LevelOutcome {
 
 /// Plays one level with the bot on a field of its own, with no window and no level controller: the field's chance
 /// comes from `seed`, and the first shot that the controller would answer with a dialog ends the run. The skin
-/// properties and the bubble kinds are the caller's to set up, as for any field.
+/// properties and the bubble kinds are the caller's to set up, as for any field. One field runs at a time in a
+/// process, so runs follow one another; a short level takes a few hundredths of a second in an optimised build.
 [[nodiscard]] LevelOutcome playLevel(const LevelFile& level, std::uint64_t seed, BotSettings settings = {});
 
 } // namespace tovik

@@ -1,13 +1,52 @@
 #include "DialogCommands.h"
 
 #include "Driver.h"
+#include "platform/core/Loose.h"
+#include "platform/device/Host.h"
+#include "platform/device/ShowsText.h"
+#include "platform/display/Stage.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogManager.h"
+#include "ui/view/UIButtonEvent.h"
+#include "ui/view/UITextField.h"
 
 namespace tovik {
 
+namespace {
+
+/// Every button action that has reached the stage since the start, in order.
+class PressedActions final : public Object {
+public:
+    void heard(Event& event) { actions.emplace_back(loose::toText(event.data())); }
+    std::vector<std::string> actions;
+};
+
+/// A text on one line, as `text` prints it.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c != '\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void addDialogCommands(Driver& driver) {
+    auto pressed = make<PressedActions>();
+    driver.host().stage().addEventListener(UIButtonEvent::UI_BUTTON_PRESSED, pressed.get(), &PressedActions::heard);
+    driver.setStateMember("actions", [pressed] {
+        Value::Array actions;
+        for (const std::string& action : pressed->actions) {
+            actions.emplace_back(action);
+        }
+        return Value(std::move(actions));
+    });
     driver.setStateMember("dialogs", [] {
         Value::Array keys;
         for (const std::string& key : DialogManager::openedKeys()) {
@@ -18,6 +57,20 @@ void addDialogCommands(Driver& driver) {
     driver.addFinder([](std::string_view name) -> DisplayObject* {
         const auto dialog = DialogManager::findOpened(name);
         return dialog ? dialog->container() : nullptr;
+    });
+    // The windows' texts are layout text fields; other texts answer as the platform's command has them answer.
+    driver.addCommand("text", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 2) {
+            throw DriveError("expected text NAME");
+        }
+        DisplayObject& found = d.require(line.words[1]);
+        if (const auto* field = dynamic_cast<const UITextField*>(&found)) {
+            d.out() << oneLine(field->text().value_or("")) << std::endl;
+        } else if (const auto* shown = dynamic_cast<const ShowsText*>(&found)) {
+            d.out() << oneLine(shown->shownText()) << std::endl;
+        } else {
+            throw DriveError(line.words[1] + " shows no text");
+        }
     });
     driver.addCommand("dialog", [](Driver& d, const Driver::Line& line) {
         if (line.words.size() != 2) {

@@ -78,6 +78,19 @@ Point toWindow(Driver& driver, GameScene& scene, Point field) {
     return driver.host().geometry().stageToWindow(scene.MAIN_GAME_LAYER->localToGlobal(field));
 }
 
+void aim(Driver& driver, Point field) {
+    GameScene* scene = running();
+    if (scene == nullptr) {
+        throw DriveError("no level is running");
+    }
+    const Point window = toWindow(driver, *scene, field);
+    driver.pointerMove(window, false);
+    driver.pointerButton(window, true);
+    driver.runFrames(1);
+    driver.pointerMove(window, true);
+    driver.runFrames(1);
+}
+
 void fire(Driver& driver, Point field) {
     GameScene* scene = running();
     if (scene == nullptr) {
@@ -89,12 +102,8 @@ void fire(Driver& driver, Point field) {
     const std::uint64_t fired = scene->shot().shotsFired();
     const std::size_t dialogs = openDialogs(driver);
     const auto calls = make<OwnerCalls>(*scene);
+    aim(driver, field);
     const Point window = toWindow(driver, *scene, field);
-    driver.pointerMove(window, false);
-    driver.pointerButton(window, true);
-    driver.runFrames(1);
-    driver.pointerMove(window, true);
-    driver.runFrames(1);
     driver.pointerButton(window, false);
     driver.runFrames(1);
     scene = running();
@@ -152,6 +161,12 @@ void addFieldCommands(Driver& driver) {
             throw DriveError("expected fire X Y");
         }
         drive_field::fire(d, {coordinate(line.words[1]), coordinate(line.words[2])});
+    });
+    driver.addCommand("aim", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 3) {
+            throw DriveError("expected aim X Y");
+        }
+        drive_field::aim(d, {coordinate(line.words[1]), coordinate(line.words[2])});
     });
     driver.addCommand("wait armed", [](Driver& d, const Driver::Line& line) {
         if (line.words.size() != 2) {

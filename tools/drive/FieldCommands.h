@@ -21,6 +21,9 @@ namespace drive_field {
 [[nodiscard]] bool atRest(GameScene& scene);
 /// A point of the field (field units) in window pixels.
 [[nodiscard]] Point toWindow(Driver& driver, GameScene& scene, Point field);
+/// Presses at the point and holds it there, as a finger that aims: the aim line shows where a release would send
+/// the shot.
+void aim(Driver& driver, Point field);
 /// Presses at the point, moves on it and lets go, as a finger aims and fires; then runs until the shot is at rest,
 /// a dialog opens or the level ends. Throws `DriveError` when the cannon is not armed, when no shot leaves it, or
 /// when the shot does not come to rest within the driver's wait.
@@ -30,7 +33,7 @@ void fire(Driver& driver, Point field);
 
 } // namespace drive_field
 
-/// `fire X Y`, `wait armed` and the `field` member of `state`.
+/// `fire X Y`, `aim X Y`, `wait armed` and the `field` member of `state`.
 void addFieldCommands(Driver& driver);
 
 } // namespace tovik

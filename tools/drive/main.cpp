@@ -11,9 +11,11 @@
 #include "DialogCommands.h"
 #include "Driver.h"
 #include "FieldCommands.h"
+#include "GameCommands.h"
 #include "LevelSource.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
+#include "app/PlatformTestScene.h"
 #include "field/FieldAssembly.h"
 #include "platform/core/Clock.h"
 #include "platform/device/DeviceOptions.h"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::int64_t time = kDefaultTime;
     std::string levelPath;
+    bool testScene = false;
     const auto exit = parseDeviceOptions(argc, argv, options, [&](CLI::App& app) {
         app.description("Runs the game with no window on a clock that a script moves: one command a line on standard "
                         "input.");
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
                           "at the end)");
         app.add_option("--seed", seed, "The random seed (default: 1)");
         app.add_option("--time", time, "The Unix time at start, in milliseconds (default: 1735689600000)");
+        app.add_flag("--test-scene", testScene, "The platform's own test scene instead of the game");
         app.add_option("--level", levelPath, "The play field alone, on that level file (.xml, or .lvl as written)");
     });
     if (exit) {
@@ -118,9 +122,18 @@ int main(int argc, char** argv) {
     setup.network = NetworkType::Wifi;
     setup.silent = true;
     try {
-        Host host(std::move(setup), level ? std::make_unique<FieldGame>(std::move(*level)) : makeGame());
+        std::unique_ptr<HostedGame> game;
+        if (testScene) {
+            game = std::make_unique<PlatformTestScene>();
+        } else if (level) {
+            game = std::make_unique<FieldGame>(std::move(*level));
+        } else {
+            game = makeGame();
+        }
+        Host host(std::move(setup), std::move(game));
         Driver driver(host, *clock, std::cout);
         addPlatformCommands(driver);
+        addGameCommands(driver);
         addDialogCommands(driver);
         addFieldCommands(driver);
         addPlayCommand(driver, seed);

@@ -378,4 +378,12 @@ void SoundManager::dispose() {
     Object::dispose();
 }
 
+void SoundManager::prepareEffects() {
+    for (const auto& [id, sound] : sounds_) {
+        // Each does nothing where it does not apply: `load` to an embedded sound, `sound` to a fetched one.
+        sound->load();
+        (void)sound->sound();
+    }
+}
+
 } // namespace tovik

@@ -49,6 +49,10 @@ public:
     void addSoundFromClass(const std::string& id, std::string_view soundFile,
                            const std::string& group = GROUP_TYPE_DEFAULT);
     [[nodiscard]] bool soundIsAdded(std::string_view id) const { return sounds_.contains(id); }
+    /// Decodes every registered embedded effect now and starts fetching every fetched one (decoded as it comes),
+    /// so that none costs a frame on its first play; for a moment when the player waits anyway, such as a level's
+    /// set-up.
+    void prepareEffects();
     [[nodiscard]] bool soundIsPlaying(std::string_view id) const { return playing_.contains(id); }
     /// A key of the group that is playing (the first by name); always none for "defaultSounds".
     [[nodiscard]] std::optional<std::string> getCurrPlayingGroupSoundId(std::string_view groupId) const;

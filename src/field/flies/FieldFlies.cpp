@@ -126,7 +126,7 @@ void FieldFlies::addFly(int type, Point at) {
     _flys.push_back(body);
     slots_[body->serial()] = {point, fly};
     scene->playSound("FlyAppear_" + std::to_string(_flys.size()));
-    scene->MAIN_GAME_LAYER->addChild(fly);
+    scene->addUnderBasketsFront(fly);
     scene->dispatch(GameSceneEvent::CREATE_FLY, fly);
     hover();
 }

@@ -1,10 +1,53 @@
 #include "platform/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "platform/core/Errors.h"
 
 namespace tovik {
+
+namespace {
+
+std::map<std::string, std::ptrdiff_t, std::less<>>& entryCounts() {
+    static std::map<std::string, std::ptrdiff_t, std::less<>> counts;
+    return counts;
+}
+
+// Listeners belong to the frame thread, but a dispatcher may die on a worker that held the last reference.
+std::mutex& countsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
+EventDispatcher::~EventDispatcher() {
+    for (const auto& [type, entries] : listeners_) {
+        countEntries(type, -static_cast<std::ptrdiff_t>(entries.size()));
+    }
+}
+
+void EventDispatcher::countEntries(std::string_view type, std::ptrdiff_t change) {
+    if (change == 0) {
+        return;
+    }
+    const std::lock_guard hold(countsLock());
+    auto& counts = entryCounts();
+    auto it = counts.find(type);
+    if (it == counts.end()) {
+        it = counts.emplace(std::string(type), 0).first;
+    }
+    it->second += change;
+}
+
+bool EventDispatcher::anyListens(std::string_view type) {
+    const std::lock_guard hold(countsLock());
+    const auto& counts = entryCounts();
+    const auto it = counts.find(type);
+    return it != counts.end() && it->second > 0;
+}
 
 std::weak_ptr<const Object> EventDispatcher::ownerOf(const Object* owner) {
     if (owner == nullptr) {
@@ -52,6 +95,7 @@ void EventDispatcher::insertEntry(std::string_view type, std::shared_ptr<Entry> 
     auto position = std::find_if(entries.begin(), entries.end(),
                                  [&](const std::shared_ptr<Entry>& e) { return e->priority < entry->priority; });
     entries.insert(position, std::move(entry));
+    countEntries(type, 1);
 }
 
 void EventDispatcher::removeEntry(std::string_view type, const Object* owner, const MethodKey& key) {
@@ -59,13 +103,14 @@ void EventDispatcher::removeEntry(std::string_view type, const Object* owner, co
     if (it == listeners_.end()) {
         return;
     }
-    std::erase_if(it->second, [&](const std::shared_ptr<Entry>& e) {
+    const auto erased = std::erase_if(it->second, [&](const std::shared_ptr<Entry>& e) {
         const bool match = e->keyed && e->ownerAddress == owner && e->key == key;
         if (match) {
             e->removed = true;
         }
         return match;
     });
+    countEntries(type, -static_cast<std::ptrdiff_t>(erased));
 }
 
 bool EventDispatcher::findEntry(std::string_view type, const Object* owner, const MethodKey& key) const {
@@ -80,11 +125,12 @@ bool EventDispatcher::findEntry(std::string_view type, const Object* owner, cons
 
 void EventDispatcher::removeEventListenersOf(const Object* owner) {
     for (auto& [type, entries] : listeners_) {
-        std::erase_if(entries, [&](const std::shared_ptr<Entry>& e) {
+        const auto erased = std::erase_if(entries, [&](const std::shared_ptr<Entry>& e) {
             const bool match = e->ownerAddress == owner;
             e->removed = e->removed || match;
             return match;
         });
+        countEntries(type, -static_cast<std::ptrdiff_t>(erased));
     }
 }
 
@@ -93,11 +139,12 @@ void EventDispatcher::removeEventListenersOf(std::string_view type, const Object
     if (it == listeners_.end()) {
         return;
     }
-    std::erase_if(it->second, [&](const std::shared_ptr<Entry>& e) {
+    const auto erased = std::erase_if(it->second, [&](const std::shared_ptr<Entry>& e) {
         const bool match = e->ownerAddress == owner;
         e->removed = e->removed || match;
         return match;
     });
+    countEntries(type, -static_cast<std::ptrdiff_t>(erased));
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
@@ -108,6 +155,7 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
     for (auto& e : it->second) {
         e->removed = true;
     }
+    countEntries(type, -static_cast<std::ptrdiff_t>(it->second.size()));
     listeners_.erase(it);
 }
 
@@ -116,6 +164,7 @@ void EventDispatcher::removeEventListeners() {
         for (auto& e : entries) {
             e->removed = true;
         }
+        countEntries(type, -static_cast<std::ptrdiff_t>(entries.size()));
     }
     listeners_.clear();
 }
@@ -170,7 +219,9 @@ void EventDispatcher::deliver(Event& event) {
     if (sawDead) {
         auto found = listeners_.find(event.type());
         if (found != listeners_.end()) {
-            std::erase_if(found->second, [](const std::shared_ptr<Entry>& e) { return e->owner.expired(); });
+            const auto erased =
+                std::erase_if(found->second, [](const std::shared_ptr<Entry>& e) { return e->owner.expired(); });
+            countEntries(event.type(), -static_cast<std::ptrdiff_t>(erased));
         }
     }
 }

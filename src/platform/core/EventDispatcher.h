@@ -24,6 +24,10 @@ namespace tovik {
 class EventDispatcher : public Object {
 public:
     using Callback = std::function<void(Event&)>;
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    ~EventDispatcher() override;
 
     template <class T>
     void addEventListener(std::string_view type, T* owner, void (T::*method)(Event&), int priority = 0) {
@@ -58,6 +62,9 @@ public:
     void removeEventListeners();
 
     [[nodiscard]] bool hasEventListener(std::string_view type) const;
+    /// Whether any dispatcher at all may hold a listener of the type; false means that none does, so that a
+    /// broadcast over a whole tree can be skipped.
+    [[nodiscard]] static bool anyListens(std::string_view type);
     /// Whether this object or one of the objects an event would bubble through listens for the type.
     [[nodiscard]] virtual bool willTrigger(std::string_view type) const;
 
@@ -97,6 +104,8 @@ private:
     void insertEntry(std::string_view type, std::shared_ptr<Entry> entry);
     void removeEntry(std::string_view type, const Object* owner, const MethodKey& key);
     [[nodiscard]] bool findEntry(std::string_view type, const Object* owner, const MethodKey& key) const;
+    /// Entries of every dispatcher by type, counted as they are inserted and erased.
+    static void countEntries(std::string_view type, std::ptrdiff_t change);
 
     std::map<std::string, Entries, std::less<>> listeners_;
 };

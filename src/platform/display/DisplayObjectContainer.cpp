@@ -189,6 +189,10 @@ void DisplayObjectContainer::broadcastEvent(Event& event) {
     if (event.bubbles()) {
         throw std::invalid_argument("a broadcast event must not bubble");
     }
+    // A walk of the whole tree is wasted on a type that nothing listens to, as most frames' "enterFrame".
+    if (!anyListens(event.type())) {
+        return;
+    }
     std::vector<std::shared_ptr<DisplayObject>> receivers;
     collectListeners(*this, event.type(), receivers);
     for (const auto& receiver : receivers) {

@@ -39,6 +39,12 @@ public:
                                     values_[index].type().name() + ", not a " + typeid(T).name());
     }
 
+    /// The argument at `index` when it is a `T`, else none.
+    template <class T>
+    [[nodiscard]] const T* find(std::size_t index) const {
+        return has(index) ? std::any_cast<T>(&values_[index]) : nullptr;
+    }
+
 private:
     std::vector<std::any> values_;
 };

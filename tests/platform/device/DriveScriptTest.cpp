@@ -86,9 +86,10 @@ TEST(DriveScript, RunsTheProgramAndPrintsOnlyTextAndState) {
                                "activate\n"
                                "network mobile\n"
                                "shot " +
-                               shot.string() +
-                               "\n"
-                               "state\n");
+                                   shot.string() +
+                                   "\n"
+                                   "state\n",
+                               "--test-scene");
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(run.err, "");
     ASSERT_EQ(run.out.size(), 4U);
@@ -127,7 +128,7 @@ TEST(DriveScript, FailingCommandEndsTheRunWithItsLineAndReason) {
         {"wait nothing\n", "no visible nothing after 7200 frames"},
     };
     for (const Case& c : cases) {
-        const DriveRun run = drive(c.script);
+        const DriveRun run = drive(c.script, "--test-scene");
         EXPECT_EQ(run.exit, 1) << c.script;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << "nothing after the failure runs: " << c.script;

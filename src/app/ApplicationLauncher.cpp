@@ -1,0 +1,256 @@
+#include "app/ApplicationLauncher.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/ComponentBindings.h"
+#include "app/DialogKeyBindings.h"
+#include "app/MediatorAnalytics.h"
+#include "assets/content/AssetList.h"
+#include "assets/index/AssetManager.h"
+#include "assets/kinds/JSONAsset.h"
+#include "assets/loading/AssetEvent.h"
+#include "assets/loading/AssetServices.h"
+#include "assets/loading/LoaderManager.h"
+#include "assets/store/Assets.h"
+#include "assets/store/FontManager.h"
+#include "model/services/GameServices.h"
+#include "model/settings/ApplicationProperties.h"
+#include "model/world/WorldData.h"
+#include "online/environment/BaseEnvironmentMediator.h"
+#include "platform/controls/DeviceForm.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/Device.h"
+#include "platform/device/Host.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/io/IoPump.h"
+#include "platform/io/LocalStores.h"
+#include "platform/render/Renderer.h"
+#include "shell/Application.h"
+#include "shell/ShellAnalytics.h"
+#include "shell/StartScreenBackground.h"
+#include "shell/components/ComponentManager.h"
+#include "shell/components/ComponentRegistry.h"
+#include "shell/controllers/GameController.h"
+#include "shell/controllers/SystemController.h"
+#include "shell/level/GameContainer.h"
+#include "shell/level/GamePrototypeController.h"
+#include "ui/controller/UIController.h"
+#include "ui/view/UIScreenSizeContainer.h"
+
+namespace tovik {
+namespace {
+
+/// The share of the phone build's assets: they are drawn for a screen 1.14 times larger than the stage.
+constexpr double kAssetScale = 1 / 1.14;
+/// The environment's feature bits of the phone build.
+constexpr std::uint32_t kEnvironmentConfig = 2147483647u;
+
+} // namespace
+
+ApplicationLauncher* ApplicationLauncher::current_ = nullptr;
+
+ApplicationLauncher::ApplicationLauncher() {
+    ApplicationProperties::IS_DEVELOPER = false;
+    ApplicationProperties::PLATFORM = "android_";
+    ApplicationProperties::IS_MOBILE = true;
+    ApplicationProperties::ENVIRONMENT_CONFIG = kEnvironmentConfig;
+}
+
+ApplicationLauncher::~ApplicationLauncher() {
+    if (current_ == this) {
+        current_ = nullptr;
+    }
+}
+
+std::string ApplicationLauncher::languageOf(const std::vector<std::string>& preferred) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kLanguages{{{"en", "en_US"},
+                                                                                              {"ru", "ru_RU"},
+                                                                                              {"fr", "fr_FR"},
+                                                                                              {"de", "de_DE"},
+                                                                                              {"es", "es_LA"},
+                                                                                              {"it", "it_IT"},
+                                                                                              {"pt", "pt_PT"}}};
+    if (preferred.empty()) {
+        return "en_US";
+    }
+    for (const auto& [part, locale] : kLanguages) {
+        if (preferred.front().find(part) != std::string::npos) {
+            return std::string(locale);
+        }
+    }
+    return "en_US";
+}
+
+std::string ApplicationLauncher::checkRootFile(const Value& root) {
+    if (!root.isObject()) {
+        return "Incorrect root info file! It is not a JSON object";
+    }
+    for (const char* key : {"server_url", "game_config", "asset_index", "asset_url"}) {
+        if (!root.has(key)) {
+            return std::string("Incorrect root info file! It lacks \"") + key + "\"";
+        }
+    }
+    return {};
+}
+
+void ApplicationLauncher::start(Host& host) {
+    current_ = this;
+    host_ = &host;
+    owner_ = make<EventDispatcher>();
+    Device& device = host.device();
+    AssetServices::setHttp(&host.io().http());
+    AssetServices::setAudio(&host.audio());
+    AssetServices::setApplicationDirectory(device.applicationDirectory());
+    DeviceForm::setTablet(device.isTablet());
+    bindDialogKeys();
+    static const FontManager fonts;
+    (void)fonts;
+
+    Stage& stage = host.stage();
+    UIController::inst().setStage(std::static_pointer_cast<Stage>(stage.shared_from_this()),
+                                  [this] { return host_->renderer().stageArea(host_->stage()); });
+    UIController::inst().resize();
+    stage.addEventListener(display_events::RESIZE, owner_.get(), [this](Event&) { layOut(); });
+
+    application_ = make<Application>();
+    stage.addChild(application_);
+    // The start-up pictures cover everything until the start screen puts them under its buttons.
+    pictures_ = make<StartScreenBackground>();
+    pictures_->initAtNativeStage(stage);
+
+    language_ = languageOf(device.preferredLanguages());
+    rootFile_ = make<JSONAsset>();
+    rootFile_->addEventListener(AssetEvent::ASSET_PREPARED, owner_.get(),
+                                [this](Event&) { parseRootFile(rootFile_->content()); });
+    rootFile_->addEventListener(AssetEvent::ASSET_FAILED, owner_.get(),
+                                [this](Event& event) { fatal(static_cast<AssetEvent&>(event).message()); });
+    rootFile_->load(ROOT_FILE);
+}
+
+void ApplicationLauncher::layOut() {
+    UIController::inst().resize();
+}
+
+void ApplicationLauncher::parseRootFile(const Value& root) {
+    if (const std::string fault = checkRootFile(root); !fault.empty()) {
+        fatal((host_->device().applicationDirectory() / ROOT_FILE).string() + ": " + fault);
+        return;
+    }
+    AssetList::initialize(root);
+    LoaderManager::current().initialize(root["asset_url"].textOr(""));
+    AssetManager::current().initialize(root["asset_index"].textOr(""), kAssetScale);
+    ApplicationProperties::BASE_SERVER_URL = root["server_url"].textOr("");
+    GameController::mainConfigUrl = root["game_config"].textOr("");
+    rootFile_->unload();
+    Assets::instance().init([this] { assetsLoaded(); },
+                            [this](const std::string& faults) {
+                                // The atlases and fonts are needed by every screen; an animation that is missing only
+                                // leaves its clip out.
+                                for (const std::string_view file : Assets::STARTUP_FILES) {
+                                    if (faults.find(file) != std::string::npos) {
+                                        fatal(faults);
+                                        return;
+                                    }
+                                }
+                                log::warn("Some embedded animations are missing:\n{}", faults);
+                                assetsLoaded();
+                            });
+}
+
+void ApplicationLauncher::assetsLoaded() {
+    world_ = make<WorldData>();
+    GameServices::setWorld(world_);
+    ShellServices services;
+    services.applicationDirectory = host_->device().applicationDirectory();
+    services.storageDirectory = host_->device().storageDirectory();
+    services.writer = &host_->io().writer();
+    services.http = &host_->io().http();
+    auto mediator = make<BaseEnvironmentMediator>();
+    mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
+    const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
+    services.analytics = analytics;
+    services.components = componentBindings();
+    services.offerBoosterPack = offerBoosterPack;
+    services.locale = language_;
+    services.fatal = [this](const std::string& message) { fatal(message); };
+    system_ = make<SystemController>(application_, world_, std::move(services));
+    application_->init(system_.get());
+    connectDialogServices(*application_, analytics);
+    initStatistic(*mediator);
+    // The start-up pictures stay over the loading screen until the start screen takes them.
+    application_->tooltipLayer()->addChild(pictures_);
+}
+
+void ApplicationLauncher::initStatistic(IEnvironmentMediator& mediator) {
+    LocalStore* store = host_->io().stores().open("tovik_uid");
+    std::string uid;
+    if (store != nullptr) {
+        uid = store->get("statistic_uid").textOr("");
+        if (uid.empty()) {
+            // Made once per installation: the time of the first start and a random tail.
+            uid = std::to_string(Clock::shared().unixMs()) +
+                  std::to_string(static_cast<std::int64_t>(Random::shared().next() * 99999));
+            store->set("statistic_uid", Value(uid));
+            store->flush();
+        }
+    }
+    mediator.initBaseTracking(Value::object({{"uid", uid}}));
+    mediator.trackAPA(
+        Value::object({{"uid", uid}, {"socialResponse", Value::object({{"locale", language_}, {"gender", "male"}})}}));
+}
+
+void ApplicationLauncher::fatal(const std::string& message) {
+    // Nothing can start without this file: say which and why, and end the run.
+    std::cout.flush();
+    std::cerr << "tovik: " << message << std::endl;
+    if (host_ != nullptr) {
+        host_->io().flush();
+    }
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+void ApplicationLauncher::step() {
+    if (ComponentManager* components = Application::components()) {
+        if (auto level = components->take(ComponentRegistry::SCENE)) {
+            if (auto* controller = dynamic_cast<GamePrototypeController*>(level->controller())) {
+                controller->advance(1.0 / 60);
+            }
+        }
+    }
+    if (system_) {
+        if (GameController* game = system_->gameController()) {
+            game->tick();
+        }
+    }
+}
+
+void ApplicationLauncher::stop() {
+    if (system_) {
+        system_->dispose();
+        system_.reset();
+    }
+    GameContainer::release();
+    if (application_) {
+        application_->dispose();
+        application_.reset();
+    }
+    if (pictures_) {
+        pictures_->dispose();
+        pictures_.reset();
+    }
+    if (owner_) {
+        owner_->dispose();
+    }
+    GameServices::setWorld(nullptr);
+    Assets::resetInstance();
+    current_ = nullptr;
+}
+
+} // namespace tovik

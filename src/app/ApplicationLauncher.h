@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device/HostedGame.h"
+
+namespace tovik {
+
+class Application;
+class JSONAsset;
+class EventDispatcher;
+class IEnvironmentMediator;
+class StartScreenBackground;
+class SystemController;
+class Value;
+class WorldData;
+
+/// The game as the platform runs it: the first half of the start. It shows the start-up pictures, picks the
+/// language, reads the root file, starts the display root and the start-up assets, and then hands the start to the
+/// root controller. A root, layout, locale, configuration or start-up file that is missing or damaged ends the run
+/// with one line on standard error naming the file and the fault, and a non-zero exit.
+class ApplicationLauncher final : public HostedGame {
+public:
+    static constexpr const char* ROOT_FILE = "root.json";
+
+    ApplicationLauncher();
+    ~ApplicationLauncher() override;
+
+    void start(Host& host) override;
+    void step() override;
+    void stop() override;
+
+    /// The first of the device's languages as one of the game's locales; "en_US" when none fits.
+    [[nodiscard]] static std::string languageOf(const std::vector<std::string>& preferred);
+    /// The root file's fault, or "" when it holds the four required keys.
+    [[nodiscard]] static std::string checkRootFile(const Value& root);
+    /// The running launcher, or none.
+    [[nodiscard]] static ApplicationLauncher* current() { return current_; }
+    [[nodiscard]] Host* host() const { return host_; }
+    [[nodiscard]] SystemController* system() const { return system_.get(); }
+
+private:
+    void parseRootFile(const Value& root);
+    void assetsLoaded();
+    void fatal(const std::string& message);
+    /// The analytics user id of this installation, made at its first start.
+    void initStatistic(IEnvironmentMediator& mediator);
+    void layOut();
+
+    static ApplicationLauncher* current_;
+    Host* host_ = nullptr;
+    std::string language_ = "en_US";
+    std::shared_ptr<EventDispatcher> owner_;
+    std::shared_ptr<StartScreenBackground> pictures_;
+    std::shared_ptr<Application> application_;
+    std::shared_ptr<JSONAsset> rootFile_;
+    std::shared_ptr<WorldData> world_;
+    std::shared_ptr<SystemController> system_;
+};
+
+} // namespace tovik

@@ -1,0 +1,21 @@
+#include "app/ComponentBindings.h"
+
+#include "shell/components/ComponentRegistry.h"
+#include "shell/level/GamePrototypeComponent.h"
+#include "shell/level/GamePrototypeController.h"
+
+namespace tovik {
+
+std::vector<ComponentRegistration> componentBindings() {
+    ComponentRegistration level;
+    level.name = ComponentRegistry::SCENE;
+    level.view = [](const ComponentRegistration& info, const ComponentControllerInfo& args) {
+        return make<GamePrototypeComponent>(info, args);
+    };
+    level.controller = [](const std::shared_ptr<AbstractComponent>& view, const ComponentControllerInfo& args) {
+        return make<GamePrototypeController>(view, args);
+    };
+    return {level};
+}
+
+} // namespace tovik

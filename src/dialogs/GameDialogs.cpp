@@ -1,0 +1,31 @@
+#include "dialogs/GameDialogs.h"
+
+#include "dialogs/BuyBoosterDialog.h"
+#include "dialogs/BuyBubblesDialog.h"
+#include "dialogs/InfoIconDialog.h"
+#include "dialogs/MessageDialog.h"
+#include "dialogs/PreloaderDialog.h"
+#include "dialogs/ReviveFlowerDialog.h"
+#include "dialogs/SampleDialog.h"
+#include "dialogs/SettingsPanelMobile.h"
+#include "dialogs/TutorialDialog.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/DialogBindings.h"
+
+namespace tovik {
+
+void registerGameDialogs() {
+    using namespace DialogBindings;
+    CustomizationController::registerClass<BuyBoosterDialog>(BOOSTER_BUY_DIALOG);
+    CustomizationController::registerClass<MessageDialog>(MESSAGE_DIALOG);
+    CustomizationController::registerClass<BuyBubblesDialog>(BUY_MORE_TURNS_DIALOG);
+    CustomizationController::registerClass<PreloaderDialog>(PRELOADER_DIALOG);
+    CustomizationController::registerClass<ReviveFlowerDialog>(REVIVE_DIALOG);
+    CustomizationController::registerClass<TutorialDialog>(TUTORIAL_DIALOG);
+    CustomizationController::registerClass<SettingsPanelMobile>(SETTINGS_PANEL_MOBILE);
+    CustomizationController::registerClass<InfoIconDialog>(INFO_ICON_DIALOG);
+    // Not one of the game's own: the interface kit's sample, for a developer to open by key.
+    CustomizationController::registerClass<SampleDialog>(SampleDialog::KEY);
+}
+
+} // namespace tovik

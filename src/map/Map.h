@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "map/LayerContainer.h"
+#include "platform/display/CullingContainer.h"
+#include "platform/display/Sprite.h"
+
+namespace tovik {
+
+/// The level map: one tall scene in map units (x right, y down) whose elements stand on numbered layers, each layer a
+/// culling container over the map's bounds that draws only what meets the viewport. Setting the viewport shifts the
+/// layers so that its top left corner is drawn at the map's origin.
+class Map : public Sprite {
+public:
+    /// How finely each layer's index splits the map, in map units.
+    static constexpr float CULLING_CELL = 100;
+
+    /// `bounds` is shared, not copied: whoever holds it may move its edges, and a layer made later covers the
+    /// rectangle as it is then.
+    explicit Map(std::shared_ptr<Rect> bounds);
+
+    /// Puts the child on its layer, making the layer on first use; returns the child.
+    DisplayObject& addChildAtLayer(std::shared_ptr<DisplayObject> child, int layerIndex);
+    /// The culling layer of that index, or none.
+    [[nodiscard]] CullingContainer* getLayer(int layerIndex) const;
+    [[nodiscard]] LayerContainer& layers() const { return *container_; }
+
+    /// The map's extent, the very rectangle given at construction.
+    [[nodiscard]] Rect& mapBounds() const { return *bounds_; }
+    [[nodiscard]] const std::shared_ptr<Rect>& sharedBounds() const { return bounds_; }
+    /// The part of the map in view; starts as the bounds.
+    [[nodiscard]] const Rect& viewport() const { return viewport_; }
+    /// Moves the view: the layers shift under it and cull to it.
+    void setViewport(const Rect& viewport);
+
+    /// Elements go onto layers only.
+    DisplayObject& addChild(std::shared_ptr<DisplayObject> child);
+    DisplayObject& addChildAt(std::shared_ptr<DisplayObject> child, int index);
+
+    /// Removes and disposes of every layer with every element on it.
+    void dispose() override;
+
+protected:
+    void created() override;
+
+private:
+    std::shared_ptr<Rect> bounds_;
+    Rect viewport_;
+    /// Until the first assignment every layer shows all it holds.
+    bool viewportSet_ = false;
+    std::shared_ptr<LayerContainer> container_;
+};
+
+} // namespace tovik

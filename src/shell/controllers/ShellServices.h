@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/components/AbstractComponent.h"
+
+namespace tovik {
+
+class BackgroundWriter;
+class BoosterPrototype;
+class HttpClient;
+class IShellAnalytics;
+
+/// What the launcher hands the root controller besides the world: where the game's files lie, the analytics, the
+/// screens of the layers above, and where a fault that stops the start goes.
+struct ShellServices {
+    /// Reports a fault that leaves the game nothing to start with ("FILE: fault") and ends the run.
+    using Fatal = std::function<void(const std::string& message)>;
+
+    std::filesystem::path applicationDirectory;
+    std::filesystem::path storageDirectory;
+    BackgroundWriter* writer = nullptr;
+    /// Fetches the game server's requests; none leaves the game without a server client (and its time base).
+    HttpClient* http = nullptr;
+    std::shared_ptr<IShellAnalytics> analytics;
+    /// The screen components of the layers above ("map", "mapInterface", "gamePrototype").
+    std::vector<ComponentRegistration> components;
+    /// Shows the offer of a booster pack; its buy button calls `buy` once the player can pay for the pack.
+    std::function<void(const BoosterPrototype& booster, std::function<void(const BoosterPrototype&)> buy)>
+        offerBoosterPack;
+    /// The device's language, such as "en_US".
+    std::string locale = "en_US";
+    Fatal fatal;
+};
+
+} // namespace tovik

@@ -1,0 +1,525 @@
+#include "shell/level/GamePrototypeController.h"
+
+#include <cmath>
+
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/ILocalizationController.h"
+#include "assets/sound/SoundManager.h"
+#include "field/FieldAssembly.h"
+#include "field/GameSceneEvent.h"
+#include "field/GameSceneState.h"
+#include "field/bubbles/FragileBubble.h"
+#include "field/bubbles/GameOverBubble.h"
+#include "model/events/GameEvents.h"
+#include "model/levels/LevelPrototypesCollectionData.h"
+#include "model/levels/UserLevelCollection.h"
+#include "model/levels/UserLevelData.h"
+#include "model/services/GameServices.h"
+#include "model/settings/ApplicationProperties.h"
+#include "model/settings/ConfigBubbles.h"
+#include "model/user/MoneyData.h"
+#include "model/user/UserData.h"
+#include "model/world/WorldData.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/motion/AnimationClock.h"
+#include "shell/Application.h"
+#include "shell/ShellAnalytics.h"
+#include "shell/components/ComponentManager.h"
+#include "shell/components/ComponentRegistry.h"
+#include "shell/controllers/BuyController.h"
+#include "shell/controllers/GameController.h"
+#include "shell/controllers/SystemController.h"
+#include "shell/controllers/UserController.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/Dialog.h"
+#include "shell/dialog/DialogBindings.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/PreloaderDialogInterface.h"
+#include "shell/level/GameContainer.h"
+#include "shell/level/GamePrototypeComponent.h"
+#include "shell/level/LevelResult.h"
+
+namespace tovik {
+namespace {
+
+/// The levels with a tutorial.
+bool hasTutorial(double level) {
+    for (const int with : {1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 21, 33, 36, 51, 55, 66, 81, 101, 121, 141}) {
+        if (level == with) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<MoneyData> diamonds(double amount) {
+    // A price whose tunables the configuration does not give is free.
+    return std::make_shared<MoneyData>(MoneyData::TYPE_DIAMONDS,
+                                       std::isfinite(amount) ? static_cast<std::int32_t>(std::trunc(amount)) : 0);
+}
+
+/// The space bar.
+constexpr int kSpaceKey = 32;
+
+bool bound(const char* key) {
+    return CustomizationController::isRegistered(key);
+}
+
+} // namespace
+
+GamePrototypeController::GamePrototypeController(const std::shared_ptr<AbstractComponent>& component,
+                                                 ComponentControllerInfo args)
+    : ComponentController(component, std::move(args)) {}
+
+GamePrototypeComponent* GamePrototypeController::view() const {
+    return static_cast<GamePrototypeComponent*>(component());
+}
+
+SystemController* GamePrototypeController::system() const {
+    return Application::current() != nullptr ? Application::current()->system() : nullptr;
+}
+
+GameController* GamePrototypeController::gameController() const {
+    SystemController* root = system();
+    return root != nullptr ? root->gameController() : nullptr;
+}
+
+double GamePrototypeController::levelsAmount() const {
+    UserData* god = UserData::current();
+    return god != nullptr ? god->levels().amount() : NAN;
+}
+
+double GamePrototypeController::levelNumber() const {
+    try {
+        return std::stod(args().ident());
+    } catch (const std::exception&) {
+        return NAN;
+    }
+}
+
+void GamePrototypeController::track(const std::string& name, double level, double value, const std::string& st1,
+                                    std::optional<std::string> st2) {
+    if (SystemController* root = system(); root != nullptr && root->services().analytics) {
+        root->services().analytics->trackEvent(name, level, value, st1, std::move(st2));
+    }
+}
+
+void GamePrototypeController::construct() {
+    closed_ = false;
+    noBubblesLeftCounter_ = 0;
+    ApplicationProperties::SCENE_CENTER_X = ApplicationProperties::GAME_FIELD_WIDTH() / 2;
+    ApplicationProperties::SCENE_CENTER_Y = ApplicationProperties::GAME_FIELD_HEIGHT() / 2;
+    ApplicationProperties::RIGHT_LIM =
+        ApplicationProperties::GAME_FIELD_X +
+        ApplicationProperties::GRAPHICS_DIAM() * ApplicationProperties::BALLS_HORIZONT_COUNT();
+    ApplicationProperties::LEFT_LIM = ApplicationProperties::GAME_FIELD_X + ApplicationProperties::MAGIC_INT();
+
+    GameContainer::current().setVisible(false);
+    const LevelFile* level = std::any_cast<LevelFile>(&args().config);
+    if (level == nullptr) {
+        log::error("The level {} was opened without its level file", args().ident());
+        return;
+    }
+    game_ = FieldAssembly::build(*level, Random::shared());
+    game_->ident = args().ident();
+    game_->addEventListener(GameSceneEvent::CLOSE, this, &GamePrototypeController::onNeedClose);
+    game_->addEventListener(GameSceneEvent::BUY_BOOSTER, this, &GamePrototypeController::onBuyBooster);
+    game_->addEventListener(GameSceneEvent::BUBBLES_ZERO, this, &GamePrototypeController::onBubblesZero);
+    game_->addEventListener(GameSceneEvent::END_GAME, this, &GamePrototypeController::onEndGame);
+    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT, this,
+                            &GamePrototypeController::onGameOverMonster);
+    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_FRAG, this, &GamePrototypeController::onSpiderMonster);
+    game_->addEventListener(GameSceneEvent::GAME_READY, this, &GamePrototypeController::onGameReady);
+    game_->addEventListener(GameSceneEvent::GAME_LOADED, this, &GamePrototypeController::onGameLoaded);
+    game_->addEventListener(TopPanelComponentEvent::CLOSE_BUTTON_CLICK, this, &GamePrototypeController::onCloseButton);
+    game_->initContent();
+    track("Level_Start", levelNumber(), NAN, "Level", args().ident());
+
+    UserData* god = UserData::current();
+    if (god == nullptr) {
+        return;
+    }
+    if (UserLevelData* record = god->levels().getLevelByIdent(args().ident())) {
+        game_->cannonQueue().setLuckyRandomChance(ConfigBubbles::luckyBaseChance().value() +
+                                                  record->attempts() * ConfigBubbles::luckyChanceAddition().value());
+    }
+    god->readExternal(Value::object({{"hasOpenedLevel", true}}));
+    if (god->lastLifeTimer() == 0) {
+        // A life lost in this level comes back 30 minutes after its start.
+        god->readExternal(Value::object({{"lastLifeTimer", GameServices::serverTime()}}));
+    }
+    if (GameController* games = gameController(); games != nullptr && games->userController() != nullptr) {
+        games->userController()->saveUser();
+    }
+}
+
+void GamePrototypeController::onGameLoaded() {
+    if (!game_) {
+        return;
+    }
+    GameContainer::current().gamePlaceholder()->addChildAt(game_, 0);
+    gameTimerCounter_ = static_cast<double>(Clock::shared().runMs());
+    if (Stage* shown = game_->stage()) {
+        // The space bar swaps the cannon's first two bubbles while the level runs.
+        shown->addEventListener(input_events::KEY_DOWN, this, [this](Event& event) {
+            if (game_ && static_cast<KeyboardEvent&>(event).keyCode() == kSpaceKey) {
+                game_->changeBubbles();
+            }
+        });
+        keyStage_ = std::static_pointer_cast<Stage>(shown->shared_from_this());
+    }
+    if (SoundManager::hasInstance()) {
+        SoundManager::getInstance().stopAllGroupSounds("bgMusicSounds");
+        SoundManager::getInstance().stopAllSounds();
+        SoundManager::getInstance().playSound("GameMusic_1", 1, 999);
+    }
+}
+
+void GamePrototypeController::onGameReady() {
+    Application* application = Application::current();
+    if (application != nullptr) {
+        application->setBackground(false);
+    }
+    if (auto preloader = DialogManager::lastPreloader()) {
+        preloader->close();
+    }
+    if (ComponentManager* components = Application::components()) {
+        components->destroy(ComponentRegistry::MAP);
+    }
+    GameContainer::current().setVisible(true);
+    if (hasTutorial(levelNumber()) && bound(DialogBindings::TUTORIAL_DIALOG)) {
+        DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, DialogParams{static_cast<int>(levelNumber())});
+    }
+    if (application != nullptr) {
+        application->state().setState(ComponentState::SCENE);
+    }
+}
+
+void GamePrototypeController::onEndGame() {
+    if (SoundManager::hasInstance()) {
+        SoundManager::getInstance().stopAllGroupSounds("bgMusicSounds");
+        SoundManager::getInstance().stopAllSounds();
+    }
+    if (view() != nullptr && game_) {
+        const bool won = game_->gameOverStatus && *game_->gameOverStatus == "good";
+        view()->showEndGame(won ? "good" : "bad_no_bubbles");
+    }
+}
+
+void GamePrototypeController::rearm(int shots) {
+    if (!game_) {
+        return;
+    }
+    game_->cannon().clear();
+    game_->setCannonBallsCounter(shots, false);
+    game_->createCannon();
+}
+
+void GamePrototypeController::onBubblesZero() {
+    if (buyDialog_ || !game_) {
+        return;
+    }
+    const int amount = static_cast<int>(ConfigBubbles::bubbleBuyAmount().value());
+    auto price = diamonds(ConfigBubbles::bubbleBuyCostBase().value() +
+                          ConfigBubbles::bubbleBuyCostAddition().value() * noBubblesLeftCounter_);
+    ++noBubblesLeftCounter_;
+    auto buy = [this, amount, price] {
+        GameController* games = gameController();
+        if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyBubbles(*price)) {
+            rearm(amount);
+        }
+    };
+    if (!bound(DialogBindings::BUY_MORE_TURNS_DIALOG)) {
+        lossFlow("bad_no_bubbles", price, buy);
+        return;
+    }
+    std::function<void(bool)> done = [this, amount, price, buy](bool bought) {
+        buyDialog_.reset();
+        if (bought) {
+            buy();
+            track("Bubbles", levelsAmount(), price->value(), "InAppPurchases", "complete");
+        } else {
+            lossFlow("bad_no_bubbles", price, buy);
+        }
+    };
+    Value goal = Value::object({{"goalCount", static_cast<double>(game_->state().topBubblesDone())},
+                                {"goalTotal", ConfigBubbles::ballLine_winBubbleCount().value()}});
+    buyDialog_ = DialogManager::init(DialogBindings::BUY_MORE_TURNS_DIALOG, DialogParams{amount, price, done, goal});
+    if (buyDialog_) {
+        buyDialog_->open();
+    }
+    track("Bubbles", levelsAmount(), NAN, "InAppPurchases", "click");
+}
+
+void GamePrototypeController::onGameOverMonster(Event& event) {
+    if (!game_) {
+        return;
+    }
+    game_->blockCannon(true);
+    auto price = diamonds(ConfigBubbles::gameOverTimeoutCostBase().value() +
+                          ConfigBubbles::gameOverTimeoutCostAddition().value() * timeoutBubbleCounter_);
+    ++timeoutBubbleCounter_;
+    auto bubble = std::dynamic_pointer_cast<GameOverBubble>(static_cast<GameSceneEvent&>(event).object);
+    std::function<void()> revive = [this, price, bubble] {
+        GameController* games = gameController();
+        if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyRevive(*price)) {
+            if (bubble) {
+                bubble->revert();
+            }
+            if (game_) {
+                game_->blockCannon(false);
+            }
+            track("Flower", levelsAmount(), price->value(), "InAppPurchases", "complete");
+        }
+    };
+    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_timeout", price, revive); };
+    if (!bound(DialogBindings::REVIVE_DIALOG)) {
+        exit();
+        return;
+    }
+    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("timeout"), price, revive, exit});
+    track("Flower", levelsAmount(), price->value(), "InAppPurchases", "click");
+}
+
+void GamePrototypeController::onSpiderMonster(Event& event) {
+    if (!game_) {
+        return;
+    }
+    auto price = diamonds(ConfigBubbles::gameOverFragCostBase().value() +
+                          ConfigBubbles::gameOverFragCostAddition().value() * fragBubbleCounter_);
+    ++fragBubbleCounter_;
+    auto flower = std::dynamic_pointer_cast<FragileBubble>(static_cast<GameSceneEvent&>(event).object);
+    std::function<void()> revive = [this, price, flower] {
+        GameController* games = gameController();
+        if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyRevive(*price)) {
+            if (flower) {
+                flower->setScale(1);
+                flower->revert();
+            }
+            if (game_) {
+                game_->continueCheckEnd();
+            }
+            track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "complete");
+        }
+    };
+    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_frag", price, revive); };
+    if (!bound(DialogBindings::REVIVE_DIALOG)) {
+        exit();
+        return;
+    }
+    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("frag"), price, revive, exit});
+    track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "click");
+}
+
+void GamePrototypeController::onCloseButton() {
+    if (!bound(DialogBindings::MESSAGE_DIALOG)) {
+        gameOver("bad_quit");
+        return;
+    }
+    const ILocalizationController* locale = ApplicationLocale::locale();
+    auto text = [locale](const char* branch, const char* key) {
+        return locale != nullptr ? locale->getLocale(branch, key) : std::string(branch) + "|" + key;
+    };
+    std::function<void()> quit = [] {
+        // The level may have ended while the question was open.
+        ComponentManager* components = Application::components();
+        auto level = components != nullptr ? components->take(ComponentRegistry::SCENE) : nullptr;
+        if (auto* controller = level ? dynamic_cast<GamePrototypeController*>(level->controller()) : nullptr) {
+            controller->gameOver("bad_quit");
+            controller->track("closeButtonClick", controller->levelsAmount(), NAN, "Interface", "In_Game");
+        }
+    };
+    DialogManager::open(
+        DialogBindings::MESSAGE_DIALOG, true,
+        DialogParams(std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
+                                           std::any(quit), std::any(text("buttons", "cancel"))}));
+}
+
+void GamePrototypeController::onBuyBooster(Event&) {
+    // The field names no booster with this event; the booster buttons of the frame offer their packs themselves.
+}
+
+void GamePrototypeController::lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price,
+                                       std::function<void()> carryOn) {
+    if (closed_) {
+        return;
+    }
+    if (view() != nullptr) {
+        view()->showEndGame(reason);
+    }
+    if (!bound(DialogBindings::END_LEVEL_DIALOG)) {
+        // Without the loss window the play is over: the banner shows, then the result is written.
+        AnimationClock::shared().delayCall(this, Duration::frames(120), [this] { quitAndSave(); });
+        return;
+    }
+    auto info = std::make_shared<EndLevelInfo>(reason);
+    info->cost = std::move(price);
+    if (UserData* god = UserData::current()) {
+        info->level = god->levels().getLevelByIdent(args().ident());
+    }
+    auto window = DialogManager::init(DialogBindings::END_LEVEL_DIALOG, DialogParams{info});
+    if (!window) {
+        quitAndSave();
+        return;
+    }
+    window->addEventListener("giveUp", this, [this, window](Event&) {
+        window->close();
+        quitAndSave();
+    });
+    window->addEventListener("restart", this, [this, window](Event&) {
+        window->close();
+        restart();
+    });
+    window->addEventListener("buyBubbles", this, [carryOn, window](Event&) {
+        window->close();
+        if (carryOn) {
+            carryOn();
+        }
+    });
+    AnimationClock::shared().delayCall(this, Duration::frames(120), [this, window] {
+        window->open();
+        if (view() != nullptr) {
+            view()->hideEndGame();
+        }
+    });
+}
+
+void GamePrototypeController::advance(double seconds) {
+    if (game_) {
+        // The field may end the play, and with it this controller's field, inside its own frame.
+        const auto running = game_;
+        running->advanceTime(seconds);
+    }
+}
+
+void GamePrototypeController::gameOver(const std::string& status) {
+    if (game_) {
+        game_->gameOver(status);
+    }
+}
+
+LevelPlay GamePrototypeController::currentPlay() const {
+    LevelPlay play;
+    play.ident = game_->ident;
+    play.status = game_->gameOverStatus;
+    play.points = game_->points();
+    play.litStars = game_->state().lightedStarsNumber();
+    play.topBubblesDone = game_->state().topBubblesDone();
+    play.obstacles = game_->obstaclesList();
+    play.seconds = (static_cast<double>(Clock::shared().runMs()) - gameTimerCounter_) / 1000;
+    return play;
+}
+
+void GamePrototypeController::onNeedClose() {
+    UserData* god = UserData::current();
+    if (!game_ || god == nullptr) {
+        return;
+    }
+    std::optional<EndLevelInfo> info = LevelResult::winInfo(*god, currentPlay());
+    quitAndSave();
+    if (info && bound(DialogBindings::END_LEVEL_DIALOG)) {
+        DialogManager::open(DialogBindings::END_LEVEL_DIALOG, true,
+                            DialogParams{std::make_shared<EndLevelInfo>(*info)});
+    }
+}
+
+void GamePrototypeController::quitAndSave() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    AnimationClock::shared().cancelOwnedBy(this);
+    UserData* god = UserData::current();
+    SystemController* root = system();
+    if (game_ && !game_->ident.empty() && god != nullptr && root != nullptr) {
+        const LevelPlay play = currentPlay();
+        SilentAnalytics silent;
+        IShellAnalytics& analytics = root->services().analytics ? *root->services().analytics : silent;
+        GameController* games = gameController();
+        LevelResult::write(*god, play, analytics, ApplicationLocale::locale(), [games] {
+            if (games != nullptr && games->userController() != nullptr) {
+                games->userController()->saveUser();
+            }
+        });
+    }
+    disposeGame();
+    if (ComponentManager* components = Application::components()) {
+        components->destroy(ComponentRegistry::SCENE);
+    }
+}
+
+void GamePrototypeController::restart() {
+    UserData* god = UserData::current();
+    if (god == nullptr || god->lives() < 1) {
+        throw std::logic_error("User has no lives");
+    }
+    god->readExternal(Value::object({{"lives", static_cast<double>(god->lives() - 1)}}));
+    if (GameController* games = gameController(); games != nullptr && games->userController() != nullptr) {
+        games->userController()->saveUser();
+    }
+    const int done = game_ ? game_->state().topBubblesDone() : 0;
+    track("Level_Fail", ConfigBubbles::ballLine_winBubbleCount().value() - done, NAN, "Level", args().ident());
+    track("Level_Loose", levelNumber(), NAN, "Level", "TimeLine");
+    if (Application* application = Application::current()) {
+        application->setBackground(true);
+    }
+    if (UserLevelData* record = god->levels().getLevelByIdent(args().ident())) {
+        record->writeLose();
+    }
+    fragBubbleCounter_ = 0;
+    noBubblesLeftCounter_ = 0;
+    timeoutBubbleCounter_ = 0;
+    AnimationClock::shared().cancelOwnedBy(this);
+    disposeGame();
+    construct();
+}
+
+void GamePrototypeController::disposeGame() {
+    if (auto shown = keyStage_.lock()) {
+        shown->removeEventListenersOf(this);
+    }
+    keyStage_.reset();
+    if (!game_) {
+        return;
+    }
+    game_->removeEventListenersOf(this);
+    if (game_->parent() != nullptr) {
+        game_->parent()->removeChild(game_.get());
+    }
+    game_->dispose();
+    game_.reset();
+}
+
+void GamePrototypeController::destruct() {
+    AnimationClock::shared().cancelOwnedBy(this);
+    if (Application* application = Application::current()) {
+        application->setBackground(true);
+    }
+    const std::string ident = args().ident();
+    GameContainer::current().setVisible(false);
+    disposeGame();
+    ComponentManager* components = Application::components();
+    if (components != nullptr && components->isRegistered(ComponentRegistry::MAP)) {
+        ComponentControllerInfo map;
+        map.baseController = args().baseController;
+        if (WorldData* world = GameServices::world()) {
+            map.focus = world->levelPrototypes().getProtoByIdent(ident);
+        }
+        components->show(ComponentRegistry::MAP, map);
+    } else if (GameController* games = gameController()) {
+        // Until the level map is there, the game goes on to the player's next open level.
+        games->startNextLevel();
+    }
+}
+
+void GamePrototypeController::destroy() {
+    AnimationClock::shared().cancelOwnedBy(this);
+    disposeGame();
+}
+
+} // namespace tovik

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "field/GameScene.h"
+#include "shell/components/ComponentController.h"
+#include "shell/level/EndLevelInfo.h"
+#include "shell/level/LevelResult.h"
+
+namespace tovik {
+
+class Dialog;
+class GameController;
+class GamePrototypeComponent;
+class MoneyData;
+class Stage;
+class SystemController;
+
+/// The controller of a running level ("gamePrototype"): it builds the play field from the level document it was
+/// opened with, puts it into the level's view, answers the field's events (the offers of more shots and revives,
+/// the loss window, the end), writes the result when the field closes and leaves for the map. Without the map it
+/// goes on to the player's next open level. Dialogs whose keys are not bound are passed over: an offer that cannot
+/// open is a declined one.
+class GamePrototypeController final : public ComponentController {
+public:
+    GamePrototypeController(const std::shared_ptr<AbstractComponent>& component, ComponentControllerInfo args);
+
+    /// The running field, or none.
+    [[nodiscard]] GameScene* game() const { return game_.get(); }
+    /// Ends the running field with that status ("bad_quit" from the quit question).
+    void gameOver(const std::string& status);
+    /// One frame of the running field.
+    void advance(double seconds);
+    /// Writes the result, reports and saves, and takes the level's component down.
+    void quitAndSave();
+
+    void destroy() override;
+
+protected:
+    void construct() override;
+    void destruct() override;
+
+private:
+    [[nodiscard]] GamePrototypeComponent* view() const;
+    [[nodiscard]] GameController* gameController() const;
+    [[nodiscard]] SystemController* system() const;
+    void track(const std::string& name, double level, double value, const std::string& st1,
+               std::optional<std::string> st2 = std::nullopt);
+    [[nodiscard]] double levelsAmount() const;
+    [[nodiscard]] double levelNumber() const;
+
+    void onGameLoaded();
+    void onGameReady();
+    void onEndGame();
+    void onBubblesZero();
+    void onGameOverMonster(Event& event);
+    void onSpiderMonster(Event& event);
+    void onBuyBooster(Event& event);
+    /// The options panel's exit button: the quit question.
+    void onCloseButton();
+    void onNeedClose();
+    void lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price, std::function<void()> carryOn);
+    void rearm(int shots);
+    void restart();
+    void disposeGame();
+    [[nodiscard]] LevelPlay currentPlay() const;
+
+    std::shared_ptr<GameScene> game_;
+    std::shared_ptr<Dialog> buyDialog_;
+    std::weak_ptr<Stage> keyStage_;
+    int noBubblesLeftCounter_ = 0;
+    int fragBubbleCounter_ = 0;
+    int timeoutBubbleCounter_ = 0;
+    double gameTimerCounter_ = 0;
+    bool closed_ = false;
+};
+
+} // namespace tovik
