@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/settings/ApplicationProperties.h"
+#include "model/utils/BroadcasterWeak.h"
 #include "online/mail/FriendsController.h"
 #include "online/mail/MailController.h"
 #include "online/social/FacebookMobileEnvironmentMediator.h"
@@ -13,6 +14,7 @@
 #include "platform/device/social/StandInSheet.h"
 #include "platform/device/social/StandInSocialNetwork.h"
 #include "platform/io/LocalStores.h"
+#include "shell/dialog/DialogServices.h"
 
 namespace tovik {
 
@@ -36,6 +38,25 @@ OnlineServices OnlineServices::build(const Needs& needs) {
         ApplicationProperties::getSkinProperty("facebook.appId").value_or(""), online.network, online.syncController);
     FacebookSyncManager::instance().init(online.syncController);
     return online;
+}
+
+void OnlineServices::bindDialogs() {
+    auto& manager = FacebookSyncManager::instance();
+    DialogServices::setSocial({[] { return FacebookSyncManager::instance().isSynchronized(); },
+                               [] { return FacebookSyncManager::instance().isProcessing(); },
+                               [] { return FacebookSyncManager::instance().synchronize(false); }});
+    // Only visible runs signal their outcome.
+    const Object* owner = mediator.get();
+    manager.BROADCASTER_ON_SYNC_START().add(owner, [](const Value&) { DialogServices::syncStarted(); });
+    manager.BROADCASTER_ON_SYNC_END_SUCCESS().add(owner, [](const Value&) { DialogServices::syncSucceeded(true); });
+    manager.BROADCASTER_ON_SYNC_END_FAIL().add(owner, [](const Value&) { DialogServices::syncFailed(true); });
+    manager.BROADCASTER_ON_SYNC_END().add(owner, [](const Value&) { DialogServices::syncEnded(); });
+    DialogServices::setInviteBox([weak = std::weak_ptr<FacebookMobileEnvironmentMediator>(mediator)](
+                                     const std::string& title, const std::string& message) {
+        if (const auto shown = weak.lock()) {
+            shown->showInviteBox(title, message);
+        }
+    });
 }
 
 void OnlineServices::startMail(const std::shared_ptr<UserData>& player, std::function<void()> saveUser) {

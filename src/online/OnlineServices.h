@@ -48,6 +48,9 @@ struct OnlineServices {
     std::shared_ptr<FriendsController> friends;
 
     [[nodiscard]] static OnlineServices build(const Needs& needs);
+    /// Gives the dialogs their road to the synchronisation and the invitation box, and relays the synchronisation's
+    /// signals to them.
+    void bindDialogs();
     /// The mail box, checked every three minutes, and the invitations of `player`.
     void startMail(const std::shared_ptr<UserData>& player, std::function<void()> saveUser);
     /// Disposes of everything in the order that nothing is left listening.

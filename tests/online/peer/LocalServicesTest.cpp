@@ -26,6 +26,7 @@
 #include "platform/io/HttpClient.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/TimerService.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/server/ServerControllerMobile.h"
 
 namespace tovik {
@@ -200,10 +201,14 @@ TEST_F(LocalServicesTest, TheDeploymentsSettingsPutTheWholeOnlineSideTogether) {
     OnlineServices online =
         OnlineServices::build({&settings, &http, nullptr, server, [this] { ++saves; }, nullptr, layer, 540, 960});
     ASSERT_TRUE(online.network->isSupported());
+    online.bindDialogs();
     std::vector<std::string> heard;
-    FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS().add(
-        ends.get(), [&](const Value&) { heard.push_back("success"); });
-    ASSERT_TRUE(FacebookSyncManager::instance().synchronize());
+    for (const char* type : {DialogServices::SYNC_START, DialogServices::SYNC_SUCCESS, DialogServices::SYNC_FAIL,
+                             DialogServices::SYNC_END}) {
+        DialogServices::events().addEventListener(type, ends.get(),
+                                                  [&heard](Event& event) { heard.push_back(event.type()); });
+    }
+    ASSERT_TRUE(DialogServices::synchronize()) << "the dialogs' connect button starts a visible run";
     ASSERT_NE(layer->childByName("standInSheet"), nullptr) << "the login's sheet";
     const auto accept = [&] {
         auto* sheet = dynamic_cast<DisplayObjectContainer*>(layer->childByName("standInSheet"));
@@ -213,9 +218,12 @@ TEST_F(LocalServicesTest, TheDeploymentsSettingsPutTheWholeOnlineSideTogether) {
     };
     accept();
     until([&] { return !FacebookSyncManager::instance().isProcessing(); });
-    EXPECT_EQ(heard, std::vector<std::string>{"success"});
+    EXPECT_EQ(heard, (std::vector<std::string>{DialogServices::SYNC_START, DialogServices::SYNC_SUCCESS,
+                                               DialogServices::SYNC_END}));
+    EXPECT_TRUE(DialogServices::isSynchronized());
     EXPECT_EQ(player->id().value_or(""), "100");
     FacebookSyncManager::reset();
+    DialogServices::reset();
     online.dispose();
 }
 
