@@ -11,7 +11,7 @@
 #include "online/sync/FacebookSyncControllerContext.h"
 #include "online/sync/FacebookSyncManager.h"
 #include "platform/device/Settings.h"
-#include "platform/device/social/StandInSheet.h"
+#include "platform/device/social/StandInSheetQueue.h"
 #include "platform/device/social/StandInSocialNetwork.h"
 #include "platform/io/LocalStores.h"
 #include "shell/dialog/DialogServices.h"
@@ -26,7 +26,7 @@ OnlineServices OnlineServices::build(const Needs& needs) {
     online.server = needs.server;
     online.network = StandInSocialNetwork::forSettings(*needs.settings, *needs.http);
     if (auto standIn = std::dynamic_pointer_cast<StandInSocialNetwork>(online.network)) {
-        online.sheets = make<StandInSheet>(needs.sheetLayer, needs.stageWidth, needs.stageHeight);
+        online.sheets = make<StandInSheetQueue>(needs.sheetLayer, needs.stageWidth, needs.stageHeight);
         standIn->setSheets(online.sheets);
     }
     online.syncContext = std::make_shared<FacebookSyncControllerContext>(needs.server, needs.saveUser, needs.setGender);

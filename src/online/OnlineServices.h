@@ -17,7 +17,7 @@ class LocalStores;
 class MailController;
 class Settings;
 class SocialNetwork;
-class StandInSheet;
+class StandInSheetQueue;
 class UserData;
 
 /// The phone's online side, put together once at start from the deployment's settings: the social network (the
@@ -40,7 +40,7 @@ struct OnlineServices {
 
     std::shared_ptr<IServerController> server;
     std::shared_ptr<SocialNetwork> network;
-    std::shared_ptr<StandInSheet> sheets;
+    std::shared_ptr<StandInSheetQueue> sheets;
     std::shared_ptr<FacebookSyncControllerContext> syncContext;
     std::shared_ptr<FacebookSyncController> syncController;
     std::shared_ptr<FacebookMobileEnvironmentMediator> mediator;

@@ -3,7 +3,7 @@
 #include "platform/controls/ControlsFixture.h"
 #include "platform/core/Json.h"
 #include "platform/device/Settings.h"
-#include "platform/device/social/StandInSheet.h"
+#include "platform/device/social/StandInSheetQueue.h"
 #include "platform/device/social/StandInSocialNetwork.h"
 #include "platform/display/Sprite.h"
 #include "platform/io/HttpClient.h"
@@ -22,7 +22,7 @@ protected:
         ControlsTest::SetUp();
         layer = make<Sprite>();
         stage->addChild(layer);
-        sheet = make<StandInSheet>(layer, 400, 400);
+        sheet = make<StandInSheetQueue>(layer, 400, 400);
         network->setSheets(sheet);
         for (const char* type :
              {SocialEvent::DIALOG_FINISHED, SocialEvent::DIALOG_CANCELLED, SocialEvent::LOGGED_IN,
@@ -54,7 +54,7 @@ protected:
     Ref<StandInSocialNetwork> network =
         make<StandInSocialNetwork>(http, "http://127.0.0.1:1/graph/", "t", timers.get());
     Ref<Sprite> layer;
-    Ref<StandInSheet> sheet;
+    Ref<StandInSheetQueue> sheet;
     Ref<Heard> heard = make<Heard>();
 };
 
@@ -87,7 +87,7 @@ TEST_F(StandInTest, WithoutSheetsOnScreenALoginEndsCancelled) {
                            [&](Event& event) { types.push_back(event.type()); });
     bare->login("public_profile");
     // Sheets whose layer has gone cancel as well.
-    auto orphan = make<StandInSheet>(std::weak_ptr<DisplayObjectContainer>(), 400, 400, timers.get());
+    auto orphan = make<StandInSheetQueue>(std::weak_ptr<DisplayObjectContainer>(), 400, 400, timers.get());
     bare->setSheets(orphan);
     bare->login("public_profile");
     EXPECT_TRUE(types.empty());
