@@ -179,8 +179,6 @@ void GameContainer::created() {
 
 void GameContainer::layOut() {
     const auto& screen = UIController::inst();
-    const float left = static_cast<float>(screen.screenLeft());
-    const float topEdge = static_cast<float>(screen.screenTop());
     const float width = static_cast<float>(screen.screenWidth());
     const float height = static_cast<float>(screen.screenHeight());
     if (width <= 0 || height <= 0) {
@@ -190,7 +188,8 @@ void GameContainer::layOut() {
     const float topHeight = portrait ? TOP_HEIGHT : 0;
     const float bottomHeight = portrait ? BOTTOM_HEIGHT : 0;
     const float mainHeight = height - topHeight - bottomHeight;
-    setPosition(left, topEdge);
+    // The root layer already stands at the screen's corner.
+    setPosition(0, 0);
     top_->setVisible(portrait);
     bottom_->setVisible(portrait);
     if (topPlanks_) {
