@@ -73,7 +73,7 @@ bool hasAction(const Value& state, const std::string& action) {
 // In both orientations the frame shows the level's goal, its points and the stock of the boosters, and only the
 // boosters the player has reached answer a press.
 TEST(GameFrame, ShowsTheCountersAndTheBoostersInEitherOrientation) {
-    for (const char* size : {"540x960", "1024x768"}) {
+    for (const char* size : {"540x960", "1024x768", "960x540"}) {
         SCOPED_TRACE(size);
         const DriveRun run = drive(std::string(kToFirstLevel) + "text goalTf\ntext pointsTf\ntext counterTf\n"
                                                                 "tap perkButtonPenguin\nframes 2\nstate\n"

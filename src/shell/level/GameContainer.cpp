@@ -162,8 +162,13 @@ void GameContainer::created() {
     }
     topButtons_ = addButtons("GameScene_topButtons", *top_);
     bottomButtons_ = addButtons("GameScene_bottomButtons", *bottom_);
-    leftButtons_ = addButtons("GameScene_leftButtons", *left_);
-    rightButtons_ = addButtons("GameScene_rightButtons", *right_);
+    // The columns' buttons stand in holders of their own, which shrink them on short screens.
+    auto leftHolder = make<Sprite>();
+    auto rightHolder = make<Sprite>();
+    left_->addChild(leftHolder);
+    right_->addChild(rightHolder);
+    leftButtons_ = addButtons("GameScene_leftButtons", *leftHolder);
+    rightButtons_ = addButtons("GameScene_rightButtons", *rightHolder);
     collectBoosters();
     resetBoosters();
     addEventListener(UIResizeEvent::RESIZE, this, &GameContainer::layOut);
@@ -227,8 +232,14 @@ void GameContainer::layOut() {
     };
     fit(topButtons_, width, TOP_HEIGHT);
     fit(bottomButtons_, width, BOTTOM_HEIGHT);
-    fit(leftButtons_, column, mainHeight);
-    fit(rightButtons_, column, mainHeight);
+    // The columns are laid out for a screen 768 high; a wider screen shrinks their pieces to keep them apart.
+    const float shrink = std::min(1.0f, mainHeight / COLUMN_HEIGHT);
+    for (const auto& group : {leftButtons_, rightButtons_}) {
+        if (group && group->parent() != nullptr) {
+            group->parent()->setScale(shrink);
+        }
+        fit(group, column / shrink, mainHeight / shrink);
+    }
     dispatchEventWith(display_events::RESIZE);
 }
 

@@ -21,6 +21,8 @@ class GameContainer final : public Sprite {
 public:
     static constexpr float TOP_HEIGHT = 150;
     static constexpr float BOTTOM_HEIGHT = 200;
+    /// The height that the side columns' layouts are made for.
+    static constexpr float COLUMN_HEIGHT = 768;
 
     /// The frame, made on first use at the back of the holder.
     [[nodiscard]] static GameContainer& current();
