@@ -14,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/InputEvents.h"
 #include "platform/input/TouchEvent.h"
+#include "ui/managers/UIVariablesManager.h"
 
 #include <algorithm>
 
@@ -48,8 +49,20 @@ GameScene::~GameScene() {
 
 void GameScene::created() {
     Sprite::created();
+    // The score model speaks to the whole display tree: the star bar and the counters sit in the frame around the
+    // field, not in it.
     state_ = make<GameSceneState>(
-        level_, [this](const std::string& type) { broadcastEventWith(type); }, nullptr);
+        level_,
+        [this](const std::string& type) {
+            if (Stage* shown = stage()) {
+                shown->broadcastEventWith(type);
+            } else {
+                broadcastEventWith(type);
+            }
+        },
+        [](const std::string& name, const std::string& text) {
+            UIVariablesManager::current().setVariable(name, Value(text));
+        });
     addEventListener(display_events::ADDED_TO_STAGE, this, &GameScene::handler_addedToStage);
 }
 

@@ -8,9 +8,8 @@ StageGeometry StageGeometry::fit(float logicalWidth, PixelSize drawable, PixelSi
     StageGeometry g;
     const float w = static_cast<float>(std::max(1, drawable.width));
     const float h = static_cast<float>(std::max(1, drawable.height));
-    const float ratio = std::max(w, h) / std::min(w, h);
     g.stageWidth = logicalWidth;
-    g.stageHeight = logicalWidth * ratio;
+    g.stageHeight = logicalWidth * h / w;
     const float scale = std::min(w / g.stageWidth, h / g.stageHeight);
     g.viewport.width = g.stageWidth * scale;
     g.viewport.height = g.stageHeight * scale;

@@ -7,10 +7,9 @@ namespace tovik {
 
 /// Where the logical stage lies on the screen, and the ways between window units, drawable pixels and stage units.
 ///
-/// The stage is as wide as the game asks and as tall as the screen's longer side over its shorter side times that
-/// width: a 1080 by 1920 screen gives a 1024 by 1820.44 stage. It is scaled uniformly to the largest size that shows
-/// it whole and is centred, so on a portrait screen it fills the screen exactly, and a landscape window shows it with
-/// bars at the sides instead of cutting it off.
+/// The stage is as wide as the game asks and has the screen's shape: a 1080 by 1920 screen gives a 1024 by 1820.44
+/// stage, a 1024 by 768 window a 1024 by 768 one. It is scaled uniformly to fill the screen, so a layout meant for a
+/// turned phone sees a landscape stage, as a phone turned on its side would show it.
 struct StageGeometry {
     float stageWidth = 0;
     float stageHeight = 0;

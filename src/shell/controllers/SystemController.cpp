@@ -24,6 +24,7 @@
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
+#include "shell/frame/BoosterButton.h"
 #include "shell/panels/StarProgressbar.h"
 #include "shell/panels/UIActionController.h"
 #include "shell/server/ServerControllerEvent.h"
@@ -88,6 +89,7 @@ void SystemController::initUi() {
     try {
         NeighbourViewTypes views;
         views.starProgressbar = [](const Value& description) { return make<StarProgressbar>(description); };
+        views.boosterButton = [](const Value& description) { return make<BoosterButton>(description); };
         startLayoutFramework(layouts, unowned<IAssetManager>(UIAssetManagerAdapter::current()),
                              std::make_shared<UILocalizationManager>(),
                              unowned<ISoundManager>(SoundManager::getInstance()), views);

@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "assets/store/Assets.h"
+#include "model/boosters/UserBoosterCollection.h"
+#include "model/boosters/UserBoosterData.h"
+#include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
+#include "model/user/UserData.h"
+#include "model/world/WorldData.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputEvents.h"
+#include "platform/input/KeyboardEvent.h"
 #include "platform/render/Texture.h"
+#include "shell/frame/BoosterButton.h"
 #include "ui/controller/UIController.h"
 #include "ui/controller/UIResizeEvent.h"
 #include "ui/managers/UIManager.h"
@@ -69,16 +78,62 @@ std::shared_ptr<Image> GameContainer::planks(bool mirrored) {
     return image;
 }
 
-void GameContainer::addButtons(const char* key, Sprite& group) {
+std::shared_ptr<UIComponent> GameContainer::addButtons(const char* key, Sprite& group) {
     if (UIManager::inst().getDataByKey(key) == nullptr) {
-        return;
+        return nullptr;
     }
     try {
         if (auto buttons = UIFactory::inst().createViewElement(key)) {
             group.addChild(buttons);
+            return buttons;
         }
     } catch (const std::exception& e) {
         log::warn("The level's buttons {} cannot be built: {}", key, e.what());
+    }
+    return nullptr;
+}
+
+void GameContainer::collectBoosters() {
+    boosters_.clear();
+    for (const auto& group : {bottomButtons_, rightButtons_}) {
+        if (!group) {
+            continue;
+        }
+        for (UIComponent* view : group->childrenByReg("perkButton\\w+")) {
+            if (auto* button = dynamic_cast<BoosterButton*>(view)) {
+                boosters_.push_back(button);
+            } else {
+                log::debug("THIS IS NOT BOOSTER BTN!");
+            }
+        }
+    }
+}
+
+void GameContainer::resetBoosters() {
+    WorldData* world = GameServices::world();
+    UserData* player = world != nullptr ? world->god() : nullptr;
+    for (BoosterButton* button : boosters_) {
+        const bool locked = player != nullptr && player->boosters().getBoosterByIdent(button->boosterId()).isLocked();
+        button->setState(locked ? BoosterButton::LOCKED : BoosterButton::AVALIABLE);
+    }
+}
+
+void GameContainer::onAdded(Event& event) {
+    // A new level's field lands in the placeholder: the booster buttons follow the player's progress.
+    const DisplayObject* target = dynamic_cast<const DisplayObject*>(event.target());
+    if (target != nullptr && target->parent() == main_.get() && target != left_.get() && target != right_.get()) {
+        resetBoosters();
+    }
+}
+
+void GameContainer::onKeyDown(Event& event) {
+    const auto* key = dynamic_cast<const KeyboardEvent*>(&event);
+    if (key == nullptr || key->keyCode() != 72 || !key->ctrlKey() || !key->shiftKey()) {
+        return;
+    }
+    const bool shown = !bottom_->visible();
+    for (const auto& group : {top_, bottom_, left_, right_}) {
+        group->setVisible(shown);
     }
 }
 
@@ -105,18 +160,30 @@ void GameContainer::created() {
             group->addChild(image);
         }
     }
-    addButtons("GameScene_topButtons", *top_);
-    addButtons("GameScene_bottomButtons", *bottom_);
-    addButtons("GameScene_leftButtons", *left_);
-    addButtons("GameScene_rightButtons", *right_);
+    topButtons_ = addButtons("GameScene_topButtons", *top_);
+    bottomButtons_ = addButtons("GameScene_bottomButtons", *bottom_);
+    // The columns' buttons stand in holders of their own, which shrink them on short screens.
+    auto leftHolder = make<Sprite>();
+    auto rightHolder = make<Sprite>();
+    left_->addChild(leftHolder);
+    right_->addChild(rightHolder);
+    leftButtons_ = addButtons("GameScene_leftButtons", *leftHolder);
+    rightButtons_ = addButtons("GameScene_rightButtons", *rightHolder);
+    collectBoosters();
+    resetBoosters();
     addEventListener(UIResizeEvent::RESIZE, this, &GameContainer::layOut);
-    addEventListener(display_events::ADDED_TO_STAGE, this, &GameContainer::layOut);
+    addEventListener(display_events::ADDED_TO_STAGE, this, [this](Event&) {
+        if (Stage* shown = stage()) {
+            shown->removeEventListenersOf(this);
+            shown->addEventListener(input_events::KEY_DOWN, this, &GameContainer::onKeyDown);
+        }
+        layOut();
+    });
+    main_->addEventListener(display_events::ADDED, this, &GameContainer::onAdded);
 }
 
 void GameContainer::layOut() {
     const auto& screen = UIController::inst();
-    const float left = static_cast<float>(screen.screenLeft());
-    const float topEdge = static_cast<float>(screen.screenTop());
     const float width = static_cast<float>(screen.screenWidth());
     const float height = static_cast<float>(screen.screenHeight());
     if (width <= 0 || height <= 0) {
@@ -126,7 +193,8 @@ void GameContainer::layOut() {
     const float topHeight = portrait ? TOP_HEIGHT : 0;
     const float bottomHeight = portrait ? BOTTOM_HEIGHT : 0;
     const float mainHeight = height - topHeight - bottomHeight;
-    setPosition(left, topEdge);
+    // The root layer already stands at the screen's corner.
+    setPosition(0, 0);
     top_->setVisible(portrait);
     bottom_->setVisible(portrait);
     if (topPlanks_) {
@@ -156,10 +224,31 @@ void GameContainer::layOut() {
             image->setSize(column, mainHeight);
         }
     }
+    // The button groups take the size of their bar or column; the layouts anchor their pieces in it.
+    const auto fit = [](const std::shared_ptr<UIComponent>& group, float w, float h) {
+        if (group) {
+            group->setSize(std::max(w, 1.0f), std::max(h, 1.0f));
+        }
+    };
+    fit(topButtons_, width, TOP_HEIGHT);
+    fit(bottomButtons_, width, BOTTOM_HEIGHT);
+    // The columns are laid out for a screen 768 high; a wider screen shrinks their pieces to keep them apart.
+    const float shrink = std::min(1.0f, mainHeight / COLUMN_HEIGHT);
+    for (const auto& group : {leftButtons_, rightButtons_}) {
+        if (group && group->parent() != nullptr) {
+            group->parent()->setScale(shrink);
+        }
+        fit(group, column / shrink, mainHeight / shrink);
+    }
     dispatchEventWith(display_events::RESIZE);
 }
 
 void GameContainer::dispose() {
+    if (Stage* shown = stage()) {
+        shown->removeEventListenersOf(this);
+    }
+    main_->removeEventListenersOf(this);
+    boosters_.clear();
     removeChildren(0, -1, true);
     Sprite::dispose();
 }

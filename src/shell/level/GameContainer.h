@@ -1,22 +1,28 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/display/Sprite.h"
 
 namespace tovik {
 
+class BoosterButton;
 class DisplayObjectContainer;
+class Event;
 class Image;
 class UIComponent;
 
 /// The frame around a running level, made at the first level and kept for the whole run: in portrait a wooden bar
 /// above the field and a higher one below it, in landscape wooden columns at its sides, the level screen's button
-/// groups where the layouts have them, and the place of the field between them, scaled to fit and centred.
+/// groups where the layouts have them (the goal, the star bar, the points and the booster buttons), and the place of
+/// the field between them, scaled to fit and centred. Ctrl+Shift+H hides the bars and columns, for clean pictures.
 class GameContainer final : public Sprite {
 public:
     static constexpr float TOP_HEIGHT = 150;
     static constexpr float BOTTOM_HEIGHT = 200;
+    /// The height that the side columns' layouts are made for.
+    static constexpr float COLUMN_HEIGHT = 768;
 
     /// The frame, made on first use at the back of the holder.
     [[nodiscard]] static GameContainer& current();
@@ -30,6 +36,11 @@ public:
     [[nodiscard]] const std::shared_ptr<Sprite>& gamePlaceholder() const { return placeholder_; }
     /// Lays the frame out for the current screen.
     void layOut();
+    /// The booster buttons of the bottom bar, then those of the right column.
+    [[nodiscard]] const std::vector<BoosterButton*>& boostersButtons() const { return boosters_; }
+    /// Locks the buttons of the boosters that the player has not reached yet and frees the others. Runs whenever a
+    /// field is put into the frame.
+    void resetBoosters();
 
     void dispose() override;
 
@@ -38,7 +49,10 @@ protected:
 
 private:
     std::shared_ptr<Image> planks(bool mirrored);
-    void addButtons(const char* key, Sprite& group);
+    std::shared_ptr<UIComponent> addButtons(const char* key, Sprite& group);
+    void collectBoosters();
+    void onAdded(Event& event);
+    void onKeyDown(Event& event);
 
     std::shared_ptr<Sprite> top_;
     std::shared_ptr<Sprite> bottom_;
@@ -50,6 +64,11 @@ private:
     std::shared_ptr<Image> leftPlanks_;
     std::shared_ptr<Image> rightPlanks_;
     std::shared_ptr<Sprite> placeholder_;
+    std::shared_ptr<UIComponent> topButtons_;
+    std::shared_ptr<UIComponent> bottomButtons_;
+    std::shared_ptr<UIComponent> leftButtons_;
+    std::shared_ptr<UIComponent> rightButtons_;
+    std::vector<BoosterButton*> boosters_;
 };
 
 } // namespace tovik

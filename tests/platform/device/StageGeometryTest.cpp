@@ -6,29 +6,30 @@
 namespace tovik {
 namespace {
 
-TEST(StageGeometry, StageIsAsTallAsTheScreensShape) {
+TEST(StageGeometry, StageHasTheScreensShape) {
     struct Case {
         PixelSize screen;
         float height;
     };
     for (const Case& c : {Case{{1080, 1920}, 1820.4445F}, Case{{1600, 2560}, 1638.4F}, Case{{540, 960}, 1820.4445F},
-                          Case{{1920, 1080}, 1820.4445F}}) {
+                          Case{{1920, 1080}, 576}, Case{{1024, 768}, 768}}) {
         const StageGeometry g = StageGeometry::fit(1024, c.screen, c.screen);
         EXPECT_FLOAT_EQ(g.stageWidth, 1024);
         EXPECT_NEAR(g.stageHeight, c.height, 0.01) << c.screen.width << "x" << c.screen.height;
     }
 }
 
-TEST(StageGeometry, PortraitFillsLandscapeShowsTheStageWhole) {
+TEST(StageGeometry, StageFillsTheScreenInEitherOrientation) {
     const StageGeometry portrait = StageGeometry::fit(1024, {1080, 1920}, {1080, 1920});
     EXPECT_EQ(portrait.viewport, (Rect{0, 0, 1080, 1920}));
 
     const StageGeometry landscape = StageGeometry::fit(1024, {1600, 900}, {1600, 900});
-    EXPECT_FLOAT_EQ(landscape.viewport.height, 900);
-    EXPECT_NEAR(landscape.viewport.width, 900 * 1024 / landscape.stageHeight, 0.01);
-    EXPECT_NEAR(landscape.viewport.x, (1600 - landscape.viewport.width) / 2, 0.01);
-    const Point corner = landscape.windowToStage({landscape.viewport.x, 0});
-    EXPECT_NEAR(corner.x, 0, 0.01);
+    EXPECT_NEAR(landscape.viewport.width, 1600, 0.01);
+    EXPECT_NEAR(landscape.viewport.height, 900, 0.01);
+    EXPECT_NEAR(landscape.stageHeight, 576, 0.01);
+    const Point corner = landscape.windowToStage({1600, 900});
+    EXPECT_NEAR(corner.x, 1024, 0.01);
+    EXPECT_NEAR(corner.y, 576, 0.01);
 }
 
 TEST(StageGeometry, InputInWindowUnitsAtDoubleScale) {
