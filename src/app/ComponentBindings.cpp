@@ -1,5 +1,7 @@
 #include "app/ComponentBindings.h"
 
+#include "map/MapComponent.h"
+#include "map/MapComponentController.h"
 #include "shell/components/ComponentRegistry.h"
 #include "shell/level/GamePrototypeComponent.h"
 #include "shell/level/GamePrototypeController.h"
@@ -15,7 +17,15 @@ std::vector<ComponentRegistration> componentBindings() {
     level.controller = [](const std::shared_ptr<AbstractComponent>& view, const ComponentControllerInfo& args) {
         return make<GamePrototypeController>(view, args);
     };
-    return {level};
+    ComponentRegistration map;
+    map.name = ComponentRegistry::MAP;
+    map.view = [](const ComponentRegistration& info, const ComponentControllerInfo& args) {
+        return make<MapComponent>(info, args);
+    };
+    map.controller = [](const std::shared_ptr<AbstractComponent>& view, const ComponentControllerInfo& args) {
+        return make<MapComponentController>(view, args);
+    };
+    return {level, map};
 }
 
 } // namespace tovik

@@ -160,5 +160,33 @@ TEST_F(Journey, AMissingOrDamagedContentFileEndsTheStartWithItsNameOnStandardErr
     }
 }
 
+bool hasDialog(const Value& state, const std::string& key) {
+    const Value& dialogs = state["dialogs"];
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        if (dialogs[i].textOr("") == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
+    const DriveRun run = drive(journey("map_round.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 4u);
+    EXPECT_EQ(run.states[0]["screen"].textOr(""), "map");
+    EXPECT_TRUE(run.states[0]["dialogs"].empty());
+    EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
+    EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 5) << "opening the level spends no life";
+    EXPECT_EQ(run.states[2]["screen"].textOr(""), "map");
+    EXPECT_TRUE(hasDialog(run.states[2], "endLevelDialog"));
+    EXPECT_TRUE(run.states[2]["field"].isNull());
+    EXPECT_FALSE(hasDialog(run.states[3], "endLevelDialog"));
+    EXPECT_EQ(run.states[3]["screen"].textOr(""), "map");
+    for (const Value& state : run.states) {
+        EXPECT_TRUE(state["errors"].empty());
+    }
+}
+
 } // namespace
 } // namespace tovik::testing

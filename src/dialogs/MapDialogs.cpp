@@ -1,0 +1,15 @@
+#include "dialogs/MapDialogs.h"
+
+#include "dialogs/EndLevelDialog.h"
+#include "dialogs/StartLevelDialog.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/DialogBindings.h"
+
+namespace tovik {
+
+void registerMapDialogs() {
+    CustomizationController::registerClass<StartLevelDialog>(DialogBindings::START_LEVEL_DIALOG);
+    CustomizationController::registerClass<EndLevelDialog>(DialogBindings::END_LEVEL_DIALOG);
+}
+
+} // namespace tovik
