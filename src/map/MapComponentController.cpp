@@ -10,6 +10,7 @@
 #include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
 #include "model/user/UserData.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/input/GestureEvent.h"
@@ -18,7 +19,6 @@
 #include "platform/input/MouseEvent.h"
 #include "platform/input/TransformGesture.h"
 #include "platform/motion/AnimationClock.h"
-#include "platform/motion/DelayedCall.h"
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
 #include "shell/components/ComponentManager.h"
@@ -139,11 +139,7 @@ void MapComponentController::onDragChanged() {
     dragOffset_ = {dragOffset_.x + step.x, dragOffset_.y + step.y};
     view->moveTo(static_cast<int>(std::trunc(view->viewport().x + step.x)),
                  static_cast<int>(std::trunc(view->viewport().y + step.y)), false);
-    // A release only glides when it follows the last movement within the frame.
-    if (stepClear_) {
-        stepClear_->cancel();
-    }
-    stepClear_ = AnimationClock::shared().delayCall(this, Duration::frames(1), [this] { dragLastIncrement_ = {}; });
+    lastStepMs_ = Clock::shared().runMs();
 }
 
 void MapComponentController::onDragEnded() {
@@ -151,8 +147,10 @@ void MapComponentController::onDragEnded() {
     if (view == nullptr) {
         return;
     }
-    const double glideX = glide(dragLastIncrement_.x);
-    const double glideY = glide(dragLastIncrement_.y);
+    // A finger held still before it lifts stops the map where it is.
+    const bool moving = Clock::shared().runMs() - lastStepMs_ <= RELEASE_PAUSE_MS;
+    const double glideX = moving ? glide(dragLastIncrement_.x) : 0;
+    const double glideY = moving ? glide(dragLastIncrement_.y) : 0;
     if (glideX != 0 || glideY != 0) {
         view->moveTo(static_cast<int>(view->shiftX() + glideX), static_cast<int>(view->shiftY() + glideY), true);
     }
@@ -264,7 +262,6 @@ void MapComponentController::stopListening() {
     }
     listening_ = false;
     AnimationClock::shared().cancelOwnedBy(this);
-    stepClear_.reset();
     if (drag_) {
         drag_->removeEventListenersOf(this);
         drag_->dispose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/Geometry.h"
@@ -7,7 +8,6 @@
 
 namespace tovik {
 
-class DelayedCall;
 class Event;
 class LevelPrototypeData;
 class MapComponent;
@@ -26,6 +26,8 @@ public:
     static constexpr double WHEEL_DELTA_MULTIPLIER = 600;
     /// A drag longer than this, in map units, is no tap on the level under the finger.
     static constexpr double RELEASE_THRESHOLD = 170;
+    /// A release this long after the last movement, in milliseconds, does not glide: the finger had stopped.
+    static constexpr std::int64_t RELEASE_PAUSE_MS = 50;
     /// How much further than the last step a release glides.
     static constexpr double RELEASE_INERTIA = 50;
 
@@ -56,7 +58,7 @@ private:
     void stopListening();
 
     std::shared_ptr<TransformGesture> drag_;
-    std::shared_ptr<DelayedCall> stepClear_;
+    std::int64_t lastStepMs_ = 0;
     /// Where the drag last was, in map units of the unshifted map.
     Point dragLast_;
     Point dragLastIncrement_;

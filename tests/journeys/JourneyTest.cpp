@@ -188,5 +188,38 @@ TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
     }
 }
 
+TEST_F(Journey, TheWheelADragWithItsGlideAndAnotherWindowMoveTheMapUnderThePointer) {
+    const DriveRun run = drive(journey("map_moves.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 5u);
+    const auto y = [&](std::size_t i) { return run.states[i]["map"]["y"].numberOr(0); };
+    EXPECT_EQ(y(1), y(0) - 600) << "a notch away from the user scrolls 600 units up the map";
+    EXPECT_TRUE(run.states[2]["map"]["gliding"].boolOr(false)) << "a quick release glides on";
+    // 400 window pixels at 540 pixels to the map's 2880 units are 2133 units, less the step that starts the drag;
+    // the last step of 33 pixels glides the longest glide, 1200 units.
+    EXPECT_NEAR(y(3), y(1) - 2133 - 1200, 200);
+    EXPECT_FALSE(run.states[3]["map"]["gliding"].boolOr(true));
+    EXPECT_EQ(y(4), y(3)) << "a wider window keeps the place on the map";
+    EXPECT_LT(run.states[4]["map"]["height"].numberOr(0), run.states[3]["map"]["height"].numberOr(0));
+}
+
+TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayButtonAnswering) {
+    const fs::path content = folder.path() / "content";
+    fs::copy(TOVIK_CONTENT_DIR, content, fs::copy_options::recursive);
+    ASSERT_TRUE(files::writeAtomically(content / "data/levels/001.xml", bytesOf("<level")));
+    const DriveRun run = drive(journey("broken_level.drive"), storage, {}, content);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(hasDialog(run.states[i], "startLevelDialog"));
+        EXPECT_EQ(run.states[i]["screen"].textOr(""), "map");
+        EXPECT_EQ(run.states[i]["player"]["lives"].numberOr(0), 5) << "no life is spent";
+        EXPECT_TRUE(run.states[i]["errors"].empty());
+    }
+    EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
+    EXPECT_NE(run.errors.find("Level 1 could not be loaded"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.states[2]["dialogs"].empty());
+}
+
 } // namespace
 } // namespace tovik::testing

@@ -15,7 +15,32 @@
 
 namespace tovik {
 
+namespace {
+
+MapComponent* shownMap() {
+    ComponentManager* components = Application::components();
+    auto view = components != nullptr ? components->take(ComponentRegistry::MAP) : nullptr;
+    auto* map = dynamic_cast<MapComponent*>(view.get());
+    return map != nullptr && map->isOnStage() ? map : nullptr;
+}
+
+} // namespace
+
 void addMapCommands(Driver& driver) {
+    // The map's viewport in map units, and its scale in device pixels per map unit; null without the map.
+    driver.setStateMember("map", [] {
+        MapComponent* map = shownMap();
+        if (map == nullptr) {
+            return Value(nullptr);
+        }
+        Value shown = Value::object();
+        shown["x"] = map->shiftX();
+        shown["y"] = map->shiftY();
+        shown["height"] = static_cast<double>(map->viewport().height);
+        shown["scale"] = map->scale();
+        shown["gliding"] = map->gliding();
+        return shown;
+    });
     driver.addCommand("level", [](Driver& d, const Driver::Line& line) {
         int number = 0;
         const std::string word = line.words.size() == 2 ? line.words[1] : std::string();
@@ -23,10 +48,8 @@ void addMapCommands(Driver& driver) {
         if (word.empty() || fault != std::errc() || end != word.data() + word.size() || number < 1) {
             throw DriveError("level takes the number of a level, such as: level 3");
         }
-        ComponentManager* components = Application::components();
-        auto view = components != nullptr ? components->take(ComponentRegistry::MAP) : nullptr;
-        auto* map = dynamic_cast<MapComponent*>(view.get());
-        if (map == nullptr || !map->isOnStage()) {
+        MapComponent* map = shownMap();
+        if (map == nullptr) {
             throw DriveError("the level map is not shown");
         }
         WorldData* world = GameServices::world();

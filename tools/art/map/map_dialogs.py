@@ -1,5 +1,5 @@
 """Writes the layouts of the map's dialogs (the level's start, its win and its loss) into
-content/layouts/screen_layout.json, replacing the ones written before. Run it again after editing it."""
+content/layouts/screen_layout.json, in place of the ones written before. Run it again after editing it."""
 import json
 import os
 
@@ -12,9 +12,7 @@ def button(ident, colour, action, text, width, height, align, label="TF_LABEL"):
     faces = {}
     for state, face in (("up", "Up"), ("over", "Over"), ("down", "Down"), ("disabled", "Disabled")):
         label_style = "buttonLabelDisabled" if state == "disabled" else "buttonLabel" + colour
-        props = {"text": text, "size": {"width": width - 30, "height": 44}}
-        if state == "down":
-            props["align"] = "C,M"
+        props = {"text": text, "size": {"width": width - 30, "height": 44}, "align": "C,M"}
         faces[state] = {"content": [{"target_ident": f"image9scale^button{colour}{face}"},
                                     {"ident": label, "target_ident": "textfield^" + label_style, "properties": props}]}
     return {"ident": ident, "target_ident": f"button^{colour.lower()}_v2",
@@ -22,14 +20,14 @@ def button(ident, colour, action, text, width, height, align, label="TF_LABEL"):
                            "icons": faces}}
 
 
-def frame(ident, height, header_ident, content):
+def frame(ident, height, header_ident, content, header=460):
     return {"ident": ident, "properties": {"size": {"width": 600, "height": height}, "arrange": "anchor",
                                            "align": "C,M"},
             "content": [{"target_ident": "image9scale^dialogBgFull"},
                         {"target_ident": "image9scale^headerBg",
-                         "properties": {"size": {"width": 460, "height": 80}, "align": "C,T+14"}},
+                         "properties": {"size": {"width": header, "height": 80}, "align": "C,T+14"}},
                         {"ident": header_ident, "target_ident": "textfield^dialogTitle",
-                         "properties": {"text": "", "align": "C,T+28", "size": {"width": 430, "height": 52}}}]
+                         "properties": {"text": "", "align": "C,T+28", "size": {"width": header - 40, "height": 52}}}]
             + content + [{"ident": "btnClose", "target_ident": "button^closeButton",
                           "properties": {"align": "R+14,T+14"}}]}
 
@@ -57,12 +55,15 @@ def start_level():
 
 def win():
     return frame("endLevelPositiveMobile", 660, "endLevelHeaderTf", stars("imgStar", 108) + [
-        {"ident": "scoreBackward", "target_ident": "image^scoreBack", "properties": {"align": "C,T+262"}},
-        {"ident": "scoreBackwardBest", "target_ident": "image^scoreBack", "properties": {"align": "C,T+262"}},
+        {"ident": "scoreBackward", "target_ident": "image9scale^dialogBg2",
+         "properties": {"size": {"width": 420, "height": 64}, "align": "C,T+254"}},
+        {"ident": "scoreBackwardBest", "target_ident": "image9scale^headerBg",
+         "properties": {"size": {"width": 420, "height": 64}, "align": "C,T+254"}},
         {"ident": "scoreTf", "target_ident": "textfield^dialogSubtitle",
-         "properties": {"text": "", "align": "C,T+270", "size": {"width": 440, "height": 44}}},
+         "properties": {"text": "", "align": "C,T+266", "size": {"width": 400, "height": 44}}},
     ] + friends(340) + [
-        button("btnNext", "Green", "level:playNext", "T_buttons::continue", 260, 86, "C,B+40", label="continueTf")])
+        button("btnNext", "Green", "level:playNext", "T_buttons::continue", 260, 86, "C,B+40", label="continueTf")],
+        header=540)
 
 
 def loss():
@@ -83,17 +84,20 @@ def loss():
         button("btnBuy", "Green", "buyBubbles", "T_end_level_window::buy", 250, 86, "C-135,B+40"),
         {"ident": "cost", "target_ident": "textfield^amountCounter",
          "properties": {"text": "", "size": {"width": 80, "height": 38}, "align": "C-135,B+140"}},
-        button("btnRestart", "Blue", "restart", "T_end_level_window::restart", 250, 86, "C+135,B+40")])
+        button("btnRestart", "Blue", "restart", "T_end_level_window::restart", 250, 86, "C+135,B+40")],
+        header=540)
 
 
 def main():
     with open(FILE, encoding="utf-8") as f:
         text = f.read()
-    data = json.loads(text)
-    kept = [o for o in data["OVERRIDERS"] if o["ident"] not in NAMES]
-    # The file keeps its hand-made layout: the new documents go at its end, one per block.
-    if len(kept) != len(data["OVERRIDERS"]):
-        raise SystemExit("the map's dialogs are in the file already: take them out by hand first")
+    # The file keeps its hand-made layout: these documents stand at its end, one block each, and are cut off there
+    # before they are written again.
+    first = text.find('\n    {\n      "ident": "%s"' % NAMES[0])
+    if first >= 0:
+        text = text[:text.rindex("}", 0, first) + 1] + "\n  ]\n}\n"
+    if any(o["ident"] in NAMES for o in json.loads(text)["OVERRIDERS"]):
+        raise SystemExit("the map's dialogs must stand together at the end of the file")
     end = text.rstrip().rstrip("}").rstrip().rstrip("]").rstrip()
     blocks = [json.dumps(o, indent=2, ensure_ascii=False) for o in (start_level(), win(), loss())]
     indented = ["\n".join("    " + line for line in b.splitlines()) for b in blocks]
