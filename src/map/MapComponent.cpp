@@ -15,6 +15,7 @@
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/Tween.h"
 #include "ui/controller/UIController.h"
+#include "ui/controller/UIResizeEvent.h"
 
 namespace tovik {
 
@@ -29,6 +30,13 @@ int whole(double value) {
 
 MapComponent::MapComponent(ComponentRegistration info, ComponentControllerInfo args)
     : AbstractComponent(std::move(info), std::move(args)) {}
+
+void MapComponent::created() {
+    AbstractComponent::created();
+    // The screen's edges are known only once the interface has followed the stage's resize, which it then tells
+    // the whole stage.
+    addEventListener(UIResizeEvent::RESIZE, this, [this](Event&) { resize(); });
+}
 
 void MapComponent::initialize() {
     if (!built_) {
@@ -89,7 +97,10 @@ void MapComponent::build() {
 
 void MapComponent::fit() {
     const auto& screen = UIController::inst();
-    setPosition(static_cast<float>(screen.screenLeft()), static_cast<float>(screen.screenTop()));
+    // The screen's corner in the stage's units, wherever the screen's layer stands.
+    const Point corner{static_cast<float>(screen.screenLeft()), static_cast<float>(screen.screenTop())};
+    const Point local = parent() != nullptr ? parent()->globalToLocal(corner) : corner;
+    setPosition(local.x, local.y);
     const Rect& bounds = map_->mapBounds();
     const float mapScale = bounds.width > 0 ? static_cast<float>(screen.screenWidth()) / bounds.width : 1;
     map_->setScale(mapScale);

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] MapLevelButton* buttonOf(const LevelPrototypeData& level) const;
     [[nodiscard]] bool gliding() const;
 
+protected:
+    void created() override;
+
 private:
     void build();
     void fit();

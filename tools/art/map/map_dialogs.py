@@ -57,7 +57,7 @@ def win():
     return frame("endLevelPositiveMobile", 660, "endLevelHeaderTf", stars("imgStar", 108) + [
         {"ident": "scoreBackward", "target_ident": "image9scale^dialogBg2",
          "properties": {"size": {"width": 420, "height": 64}, "align": "C,T+254"}},
-        {"ident": "scoreBackwardBest", "target_ident": "image9scale^headerBg",
+        {"ident": "scoreBackwardBest", "target_ident": "image9scale^simpleButtonUpBg",
          "properties": {"size": {"width": 420, "height": 64}, "align": "C,T+254"}},
         {"ident": "scoreTf", "target_ident": "textfield^dialogSubtitle",
          "properties": {"text": "", "align": "C,T+266", "size": {"width": 400, "height": 44}}},
