@@ -86,6 +86,34 @@ TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSa
     EXPECT_DOUBLE_EQ(saved["lastLifeTimer"].numberOr(0), run.states[1]["player"]["lastLifeTimer"].numberOr(-1));
 }
 
+TEST_F(Journey, AWonLevelIsSavedWithItsStarsAndTheNextLevelOpens) {
+    const DriveRun run = drive(journey("first_win.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["field"]["status"].textOr(""), "good");
+    EXPECT_EQ(run.states[0]["screen"].textOr(""), "sceneClosing");
+    EXPECT_EQ(run.states[1]["screen"].textOr(""), "scene");
+    EXPECT_EQ(run.states[1]["player"]["levels"].numberOr(0), 2);
+    const Value levels = savedState(storage)["levels"];
+    ASSERT_TRUE(levels.isArray() && levels.size() >= 2);
+    EXPECT_EQ(levels[0]["ident"].textOr(""), "1");
+    EXPECT_GT(levels[0]["starsNum"].numberOr(0), 0);
+    EXPECT_EQ(levels[0]["points"].numberOr(0), run.states[0]["field"]["points"].numberOr(-1));
+    EXPECT_EQ(savedState(storage)["lives"].numberOr(0), 5) << "a win costs no life";
+}
+
+TEST_F(Journey, ALevelQuitThroughTheOptionsIsALossThatCostsALifeAndAnAttempt) {
+    const DriveRun run = drive(journey("quit_level.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["field"]["status"].textOr(""), "bad_quit");
+    EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 4);
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["lives"].numberOr(0), 4);
+    EXPECT_EQ(saved["levels"][0]["attempts"].numberOr(0), 1);
+    EXPECT_EQ(saved["levels"][0]["starsNum"].numberOr(-1), 0);
+}
+
 TEST_F(Journey, ADamagedStateFileIsSetAsideAndTheGameStartsFromTheSeed) {
     fs::create_directories(storage / "data");
     ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(R"([{"cash": 99, "liv)")));

@@ -6,20 +6,36 @@
 #include "model/settings/ApplicationProperties.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
+#include "platform/motion/AnimationClock.h"
+#include "platform/motion/Property.h"
+#include "platform/motion/Tween.h"
 #include "shell/Application.h"
 #include "ui/controller/UIController.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/UIComponent.h"
 #include "ui/view/UIFactory.h"
+#include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
 
 void GamePrototypeComponent::resize() {
-    if (banner_) {
-        const auto& screen = UIController::inst();
-        banner_->setPosition(static_cast<float>(screen.screenLeft() + screen.screenWidth() / 2),
-                             static_cast<float>(screen.screenTop() + screen.screenHeight() / 2));
+    if (!banner_) {
+        return;
     }
+    // The line is drawn for a phone's dialogs, which show 1.6 times larger: it takes the same share of the screen.
+    const auto& screen = UIController::inst();
+    banner_->setScale(1);
+    banner_->setPosition(0, 0);
+    const Rect natural = banner_->bounds(this);
+    if (natural.width <= 0) {
+        return;
+    }
+    const float scale = static_cast<float>(std::min(1.6, screen.screenWidth() / natural.width));
+    banner_->setScale(scale);
+    const Rect scaled = banner_->bounds(this);
+    banner_->setPosition(
+        static_cast<float>(screen.screenLeft() + screen.screenWidth() / 2) - (scaled.x + scaled.width / 2),
+        static_cast<float>(screen.screenTop() + screen.screenHeight() / 2) - (scaled.y + scaled.height / 2));
 }
 
 void GamePrototypeComponent::showEndGame(const std::string& reason) {
@@ -43,20 +59,38 @@ void GamePrototypeComponent::showEndGame(const std::string& reason) {
     }
     if (banner_) {
         banner_->setTouchable(false);
+        shade_ = make<ScreenSizeShadow>();
+        shade_->setTouchable(false);
+        addChild(shade_);
         addChild(banner_);
+        banner_->setAlpha(0);
+        // The line fades in over 18 frames.
+        DisplayObject* line = banner_.get();
+        AnimationClock::shared()
+            .tween(this, Duration::frames(18))
+            ->animate(Property::of(line, &DisplayObject::alpha,
+                                   [](DisplayObject* o, double a) { o->setAlpha(static_cast<float>(a)); }),
+                      1);
         resize();
     }
 }
 
 void GamePrototypeComponent::hideEndGame() {
+    AnimationClock::shared().cancelOwnedBy(this);
     if (banner_) {
         removeChild(banner_.get(), true);
         banner_.reset();
     }
+    if (shade_) {
+        removeChild(shade_.get(), true);
+        shade_.reset();
+    }
 }
 
 void GamePrototypeComponent::dispose() {
+    AnimationClock::shared().cancelOwnedBy(this);
     banner_.reset();
+    shade_.reset();
     AbstractComponent::dispose();
 }
 

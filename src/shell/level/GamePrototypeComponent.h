@@ -8,6 +8,7 @@
 namespace tovik {
 
 class Quad;
+class ScreenSizeShadow;
 class UIComponent;
 
 /// The view of a running level, above the frame that holds the field: empty until it shows the banner of the
@@ -26,6 +27,7 @@ public:
 
 private:
     std::shared_ptr<UIComponent> banner_;
+    std::shared_ptr<ScreenSizeShadow> shade_;
 };
 
 } // namespace tovik
