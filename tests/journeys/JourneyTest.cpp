@@ -70,6 +70,16 @@ protected:
     fs::path storage = folder.path() / "storage";
 };
 
+bool hasDialog(const Value& state, const std::string& key) {
+    const Value& dialogs = state["dialogs"];
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        if (dialogs[i].textOr("") == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSavedState) {
     const DriveRun run = drive(journey("new_player.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
@@ -92,7 +102,8 @@ TEST_F(Journey, AWonLevelIsSavedWithItsStarsAndTheNextLevelOpens) {
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0]["field"]["status"].textOr(""), "good");
     EXPECT_EQ(run.states[0]["screen"].textOr(""), "sceneClosing");
-    EXPECT_EQ(run.states[1]["screen"].textOr(""), "scene");
+    EXPECT_EQ(run.states[1]["screen"].textOr(""), "map");
+    EXPECT_TRUE(hasDialog(run.states[1], "endLevelDialog"));
     EXPECT_EQ(run.states[1]["player"]["levels"].numberOr(0), 2);
     const Value levels = savedState(storage)["levels"];
     ASSERT_TRUE(levels.isArray() && levels.size() >= 2);
@@ -186,16 +197,6 @@ TEST_F(Journey, AMissingOrDamagedContentFileEndsTheStartWithItsNameOnStandardErr
         EXPECT_NE(run.errors.find(fs::path(c.file).filename().string()), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find("after 7200 frames"), std::string::npos) << "it must not hang: " << run.errors;
     }
-}
-
-bool hasDialog(const Value& state, const std::string& key) {
-    const Value& dialogs = state["dialogs"];
-    for (std::size_t i = 0; i < dialogs.size(); ++i) {
-        if (dialogs[i].textOr("") == key) {
-            return true;
-        }
-    }
-    return false;
 }
 
 TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
