@@ -18,6 +18,7 @@
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
 
 namespace tovik {
@@ -46,6 +47,10 @@ void saveUser() {
     if (GameController* game = games(); game != nullptr && game->userController() != nullptr) {
         game->userController()->saveUser();
     }
+}
+
+std::string translate(std::string_view branch, std::string_view key) {
+    return UIManager::inst().translate(std::string(branch) + "::" + std::string(key), {});
 }
 
 } // namespace
@@ -93,11 +98,8 @@ void EndLevelDialog::fillWin() {
     setLabelTranslation("scoreTf", "end_level_window", best ? "good_highscore" : "good_your_score",
                         {Value(info_->score)});
     const std::string& ident = info_->level->proto().ident();
-    SystemController* system = root();
-    if (system != nullptr && system->locale()) {
-        layout().setLabelText("endLevelHeaderTf", system->locale()->getLocale("level_names", ident) + " " +
-                                                      system->locale()->getLocale("end_level_window", "good_postfix"));
-    }
+    layout().setLabelText("endLevelHeaderTf",
+                          translate("level_names", ident) + " " + translate("end_level_window", "good_postfix"));
     if (info_->level->next() == nullptr) {
         setLabelTranslation("continueTf", "buttons", "close");
     }
@@ -108,11 +110,8 @@ void EndLevelDialog::fillLoss() {
     layout().setLabelText("cost", info_->cost ? std::to_string(info_->cost->value()) : std::string());
     const std::string& ident = info_->level->proto().ident();
     const std::string& reason = info_->reason;
-    SystemController* system = root();
-    if (system != nullptr && system->locale()) {
-        layout().setLabelText("endLevelHeaderTf", system->locale()->getLocale("level_names", ident) + " " +
-                                                      system->locale()->getLocale("end_level_window", "bad_postfix"));
-    }
+    layout().setLabelText("endLevelHeaderTf",
+                          translate("level_names", ident) + " " + translate("end_level_window", "bad_postfix"));
     const char* why = reason == "bad_bubble_frag"      ? "bad_lotus"
                       : reason == "bad_bubble_timeout" ? "bad_pretty_flower"
                                                        : "bad_no_bubbles";
