@@ -2,6 +2,8 @@
 
 #include "map/MapComponent.h"
 #include "map/MapComponentController.h"
+#include "map/MapInterfaceComponent.h"
+#include "map/MapInterfaceController.h"
 #include "shell/components/ComponentRegistry.h"
 #include "shell/level/GamePrototypeComponent.h"
 #include "shell/level/GamePrototypeController.h"
@@ -25,7 +27,15 @@ std::vector<ComponentRegistration> componentBindings() {
     map.controller = [](const std::shared_ptr<AbstractComponent>& view, const ComponentControllerInfo& args) {
         return make<MapComponentController>(view, args);
     };
-    return {level, map};
+    ComponentRegistration panel;
+    panel.name = ComponentRegistry::MAP_INTERFACE;
+    panel.view = [](const ComponentRegistration& info, const ComponentControllerInfo& args) {
+        return make<MapInterfaceComponent>(info, args);
+    };
+    panel.controller = [](const std::shared_ptr<AbstractComponent>& view, const ComponentControllerInfo& args) {
+        return make<MapInterfaceController>(view, args);
+    };
+    return {level, map, panel};
 }
 
 } // namespace tovik

@@ -1,11 +1,11 @@
-"""Writes the layouts of the map's dialogs (the level's start, its win and its loss) into
+"""Writes the layouts of the map's dialogs (the level's start, its win and its loss) and of its top panel into
 content/layouts/screen_layout.json, in place of the ones written before. Run it again after editing it."""
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FILE = os.path.join(HERE, "..", "..", "..", "content", "layouts", "screen_layout.json")
-NAMES = ("startLevelMobile", "endLevelPositiveMobile", "endLevelNegativeMobile")
+NAMES = ("startLevelMobile", "endLevelPositiveMobile", "endLevelNegativeMobile", "mapInterface:mobile")
 
 
 def button(ident, colour, action, text, width, height, align, label="TF_LABEL"):
@@ -88,6 +88,37 @@ def loss():
         header=540)
 
 
+def plate(ident, left, width, content):
+    return {"ident": ident, "target_ident": "layout",
+            "properties": {"size": {"width": width, "height": 76}, "align": f"L+{left},T+24", "arrange": "anchor"},
+            "content": [{"target_ident": "image9scale^dialogBg2",
+                         "properties": {"size": {"width": "100%", "height": "100%"}}}] + content}
+
+
+def counter(ident, left, width, text=""):
+    return {"ident": ident, "target_ident": "textfield^amountCounter",
+            "properties": {"text": text, "size": {"width": width, "height": 40}, "align": f"L+{left},M"}}
+
+
+def icon(key, left):
+    return {"target_ident": key, "properties": {"size": {"width": 54, "height": 54}, "align": f"L+{left},M"}}
+
+
+def panel():
+    return {"ident": "mapInterface:mobile", "properties": {"size": {"width": "100%", "height": "100%"},
+                                                           "arrange": "anchor"},
+            "content": [
+                plate("lifePlate", 20, 250, [
+                    icon("image^iconHeart", 8), counter("tfLifeAmount", 10, 50),
+                    counter("tfLifeTimerMin", 66, 50), counter("tfLifeTimerSep", 104, 70),
+                    counter("tfLifeTimerSec", 162, 40),
+                    button("mapLifeButton", "Green", "open:health", "+", 56, 56, "R+8,M")]),
+                plate("cashPlate", 290, 210, [
+                    icon("image^iconDiamond", 8), counter("tfDiamonds", 66, 70),
+                    button("cashButton", "Green", "open:bank", "+", 56, 56, "R+8,M")]),
+                plate("starsPlate", 520, 190, [icon("image^starTop", 8), counter("tfStars", 66, 116)])]}
+
+
 def main():
     with open(FILE, encoding="utf-8") as f:
         text = f.read()
@@ -99,7 +130,7 @@ def main():
     if any(o["ident"] in NAMES for o in json.loads(text)["OVERRIDERS"]):
         raise SystemExit("the map's dialogs must stand together at the end of the file")
     end = text.rstrip().rstrip("}").rstrip().rstrip("]").rstrip()
-    blocks = [json.dumps(o, indent=2, ensure_ascii=False) for o in (start_level(), win(), loss())]
+    blocks = [json.dumps(o, indent=2, ensure_ascii=False) for o in (start_level(), win(), loss(), panel())]
     indented = ["\n".join("    " + line for line in b.splitlines()) for b in blocks]
     with open(FILE, "w", encoding="utf-8") as f:
         f.write(end + ",\n" + ",\n".join(indented) + "\n  ]\n}\n")
