@@ -2,7 +2,8 @@
 
 namespace tovik {
 
-/// Binds the map's dialogs to their keys: the start of a level and its end.
+/// Binds the map's dialogs to their keys: the start of a level, its end and the offer of
+/// lives.
 void registerMapDialogs();
 
 } // namespace tovik

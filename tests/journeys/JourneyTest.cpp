@@ -250,5 +250,25 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
     EXPECT_TRUE(run.states[2]["dialogs"].empty());
 }
 
+TEST_F(Journey, WithoutALifeALevelOffersLivesAndARefillLeadsOnToTheLevel) {
+    fs::create_directories(storage / "data");
+    const Value state =
+        Value::object({{"lives", 0},
+                       {"cash", 20},
+                       {"lastLifeTimer", static_cast<double>(kStart - 60000)},
+                       {"levels", json::parse(R"([{"ident": "1", "starsNum": 2}, {"ident": "2"}])").value()}});
+    Value list = Value::array();
+    list.push(state);
+    ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(list))));
+    const DriveRun run = drive(journey("no_lives.drive"), storage, "--time " + std::to_string(kStart));
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_FALSE(hasDialog(run.states[0], "startLevelDialog"));
+    EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 5);
+    EXPECT_EQ(run.states[1]["player"]["cash"].numberOr(0), 9) << "a refill costs 11 diamonds";
+    EXPECT_FALSE(hasDialog(run.states[1], "getMoreLivesDialog"));
+    EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
+}
+
 } // namespace
 } // namespace tovik::testing

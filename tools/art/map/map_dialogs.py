@@ -5,7 +5,8 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FILE = os.path.join(HERE, "..", "..", "..", "content", "layouts", "screen_layout.json")
-NAMES = ("startLevelMobile", "endLevelPositiveMobile", "endLevelNegativeMobile", "mapInterface:mobile")
+NAMES = ("startLevelMobile", "endLevelPositiveMobile", "endLevelNegativeMobile", "mapInterface:mobile",
+         "getLivesWindow")
 
 
 def button(ident, colour, action, text, width, height, align, label="TF_LABEL"):
@@ -119,6 +120,16 @@ def panel():
                 plate("starsPlate", 520, 190, [icon("image^starTop", 8), counter("tfStars", 66, 116)])]}
 
 
+def lives():
+    dialog = frame("getLivesWindow", 520, "tfTitle", [
+        {"target_ident": "image^iconHeart", "properties": {"size": {"width": 150, "height": 150}, "align": "C,T+100"}},
+        {"ident": "tfInfo", "target_ident": "textfield^dialogText",
+         "properties": {"text": "T_lives_window::text", "size": {"width": 500, "height": 90}, "align": "C,T+262"}},
+        button("btnBuy", "Green", "buyLife", "", 300, 86, "C,B+40", label="tfBuy")])
+    dialog["content"][2]["properties"]["text"] = "T_lives_window::title"
+    return dialog
+
+
 def main():
     with open(FILE, encoding="utf-8") as f:
         text = f.read()
@@ -130,7 +141,7 @@ def main():
     if any(o["ident"] in NAMES for o in json.loads(text)["OVERRIDERS"]):
         raise SystemExit("the map's dialogs must stand together at the end of the file")
     end = text.rstrip().rstrip("}").rstrip().rstrip("]").rstrip()
-    blocks = [json.dumps(o, indent=2, ensure_ascii=False) for o in (start_level(), win(), loss(), panel())]
+    blocks = [json.dumps(o, indent=2, ensure_ascii=False) for o in (start_level(), win(), loss(), panel(), lives())]
     indented = ["\n".join("    " + line for line in b.splitlines()) for b in blocks]
     with open(FILE, "w", encoding="utf-8") as f:
         f.write(end + ",\n" + ",\n".join(indented) + "\n  ]\n}\n")
