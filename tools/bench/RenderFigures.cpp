@@ -82,12 +82,14 @@ scene::Timing runDisplayList(const Clock::time_point started) {
 
 namespace {
 
-/// Runs one loop in a child process and hands back its timing.
-scene::Timing inChild(scene::Timing (*loop)(Clock::time_point)) {
-    struct Reply {
-        scene::Timing timing;
-        char error[240];
-    };
+struct Reply {
+    scene::Timing timing;
+    char error[240];
+};
+
+/// Runs one loop in a fresh process and hands back its timing. The child is this program started anew rather than a
+/// bare fork: by now the parent may run the graphics driver's threads, and a fork would inherit their locks held.
+scene::Timing inChild(const char* loop) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         throw std::runtime_error("no pipe for the child process");
@@ -98,14 +100,9 @@ scene::Timing inChild(scene::Timing (*loop)(Clock::time_point)) {
     }
     if (child == 0) {
         close(pipeEnds[0]);
-        Reply reply{};
-        try {
-            reply.timing = loop(Clock::now());
-        } catch (const std::exception& e) {
-            std::strncpy(reply.error, e.what(), sizeof reply.error - 1);
-        }
-        const ssize_t written = write(pipeEnds[1], &reply, sizeof reply);
-        _exit(written == static_cast<ssize_t>(sizeof reply) ? 0 : 1);
+        const std::string fd = std::to_string(pipeEnds[1]);
+        execl("/proc/self/exe", "tovik_bench", kRenderChildOption, loop, fd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
     close(pipeEnds[1]);
     Reply reply{};
@@ -131,13 +128,35 @@ scene::Timing inChild(scene::Timing (*loop)(Clock::time_point)) {
     return reply.timing;
 }
 
+} // namespace
+
+int renderChildMain(const char* loop, const char* fd) {
+    Reply reply{};
+    try {
+        if (std::strcmp(loop, "floor") == 0) {
+            reply.timing = runFloor(Clock::now());
+        } else if (std::strcmp(loop, "displayList") == 0) {
+            reply.timing = runDisplayList(Clock::now());
+        } else {
+            throw std::runtime_error(std::string("no render loop named ") + loop);
+        }
+    } catch (const std::exception& e) {
+        std::strncpy(reply.error, e.what(), sizeof reply.error - 1);
+    }
+    const int out = std::atoi(fd);
+    const ssize_t written = write(out, &reply, sizeof reply);
+    return written == static_cast<ssize_t>(sizeof reply) ? 0 : 1;
+}
+
+namespace {
+
 struct Runs {
     scene::Timing floor;
     scene::Timing displayList;
 };
 
 const Runs& runs() {
-    static const Runs measured{inChild(runFloor), inChild(runDisplayList)};
+    static const Runs measured{inChild("floor"), inChild("displayList")};
     return measured;
 }
 

@@ -14,6 +14,11 @@ using Clock = std::chrono::steady_clock;
 [[nodiscard]] scene::Timing runFloor(Clock::time_point started);
 [[nodiscard]] scene::Timing runDisplayList(Clock::time_point started);
 
+/// The option that starts this program as the child that runs one render loop and writes its result to a pipe.
+inline constexpr const char* kRenderChildOption = "--render-child";
+/// The child's whole work: runs the loop named "floor" or "displayList" and writes its reply to the descriptor `fd`.
+int renderChildMain(const char* loop, const char* fd);
+
 /// Draws the warm-up frames, then the timed ones, and gives the median time of one.
 template <class DrawFrame>
 double medianFrameMs(DrawFrame&& drawFrame) {

@@ -1,0 +1,115 @@
+// Plays shipped levels with the bot on many seeds and prints how each went: how often it was won, the stars, and
+// the points and shots of the wins, to tune a level's shots and stars by. One line per level:
+//
+//     level_trial CONTENT_DIR FIRST [LAST] [SEEDS]
+//
+//     017 won 19/20 stars 1:3 2:9 3:7 points 9800 15200 24100 shots 14 22 31 of 32 lost no_shots:1
+//
+// The points and shots are the least, the median and the most over the won seeds.
+#include "bot/LevelRun.h"
+#include "field/LevelFile.h"
+#include "field/bubbles/BubbleKinds.h"
+#include "model/settings/ApplicationProperties.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int median(std::vector<int> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int number(const char* text, const char* what) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1 || value > 999) {
+        std::fprintf(stderr, "level_trial: %s must be a number from 1 to 999, not \"%s\"\n", what, text);
+        std::exit(2);
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace tovik;
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: level_trial CONTENT_DIR FIRST [LAST] [SEEDS]\n");
+        return 2;
+    }
+    const std::string content = argv[1];
+    const int first = number(argv[2], "FIRST");
+    const int last = argc > 3 ? number(argv[3], "LAST") : first;
+    const int seeds = argc > 4 ? number(argv[4], "SEEDS") : 20;
+
+    std::ifstream skinFile(content + "/embedded/skin.properties");
+    if (!skinFile) {
+        std::fprintf(stderr, "level_trial: %s holds no built content (embedded/skin.properties)\n", content.c_str());
+        return 2;
+    }
+    std::stringstream skinText;
+    skinText << skinFile.rdbuf();
+    const std::string skin = skinText.str();
+    ApplicationProperties::setSkinSource([&skin] { return skin; });
+    ApplicationProperties::resetSkinProperties();
+    registerBubbleKinds();
+
+    for (int level = first; level <= last; ++level) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/data/levels/%03d.xml", level);
+        LevelFile file;
+        try {
+            file = LevelFile::load(content + name);
+        } catch (const std::exception& error) {
+            std::printf("%03d unreadable: %s\n", level, error.what());
+            continue;
+        }
+        int won = 0;
+        std::map<int, int> stars;
+        std::map<std::string, int> losses;
+        std::vector<int> points;
+        std::vector<int> shots;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const LevelOutcome outcome = playLevel(file, static_cast<std::uint64_t>(seed));
+            if (outcome.won) {
+                ++won;
+                ++stars[outcome.stars];
+                points.push_back(outcome.points);
+                shots.push_back(outcome.shotsUsed);
+            } else {
+                ++losses[outcome.status];
+            }
+        }
+        std::string starText;
+        for (int s = 1; s <= 3; ++s) {
+            starText += " " + std::to_string(s) + ":" + std::to_string(stars[s]);
+        }
+        std::string lossText;
+        for (const auto& [status, count] : losses) {
+            lossText += " " + status + ":" + std::to_string(count);
+        }
+        const auto least = [](const std::vector<int>& v) {
+            return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+        };
+        const auto most = [](const std::vector<int>& v) {
+            return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+        };
+        std::printf("%03d won %d/%d stars%s points %d %d %d shots %d %d %d of %d lost%s\n", level, won, seeds,
+                    starText.c_str(), least(points), median(points), most(points), least(shots), median(shots),
+                    most(shots), file.cannonBalls, lossText.c_str());
+        std::fflush(stdout);
+    }
+    unregisterBubbleKinds();
+    return 0;
+}
