@@ -1,6 +1,7 @@
 #include "app/DialogKeyBindings.h"
 
 #include "dialogs/GameDialogs.h"
+#include "dialogs/MapDialogs.h"
 #include "model/boosters/BoosterPrototype.h"
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
@@ -16,6 +17,7 @@ namespace tovik {
 
 void bindDialogKeys() {
     registerGameDialogs();
+    registerMapDialogs();
 }
 
 void connectDialogServices(Application& application, std::shared_ptr<IShellAnalytics> analytics) {

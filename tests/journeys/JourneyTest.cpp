@@ -70,6 +70,16 @@ protected:
     fs::path storage = folder.path() / "storage";
 };
 
+bool hasDialog(const Value& state, const std::string& key) {
+    const Value& dialogs = state["dialogs"];
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        if (dialogs[i].textOr("") == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSavedState) {
     const DriveRun run = drive(journey("new_player.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
@@ -92,7 +102,8 @@ TEST_F(Journey, AWonLevelIsSavedWithItsStarsAndTheNextLevelOpens) {
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(run.states[0]["field"]["status"].textOr(""), "good");
     EXPECT_EQ(run.states[0]["screen"].textOr(""), "sceneClosing");
-    EXPECT_EQ(run.states[1]["screen"].textOr(""), "scene");
+    EXPECT_EQ(run.states[1]["screen"].textOr(""), "map");
+    EXPECT_TRUE(hasDialog(run.states[1], "endLevelDialog"));
     EXPECT_EQ(run.states[1]["player"]["levels"].numberOr(0), 2);
     const Value levels = savedState(storage)["levels"];
     ASSERT_TRUE(levels.isArray() && levels.size() >= 2);
@@ -186,6 +197,77 @@ TEST_F(Journey, AMissingOrDamagedContentFileEndsTheStartWithItsNameOnStandardErr
         EXPECT_NE(run.errors.find(fs::path(c.file).filename().string()), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find("after 7200 frames"), std::string::npos) << "it must not hang: " << run.errors;
     }
+}
+
+TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
+    const DriveRun run = drive(journey("map_round.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 4u);
+    EXPECT_EQ(run.states[0]["screen"].textOr(""), "map");
+    EXPECT_TRUE(run.states[0]["dialogs"].empty());
+    EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
+    EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 5) << "opening the level spends no life";
+    EXPECT_EQ(run.states[2]["screen"].textOr(""), "map");
+    EXPECT_TRUE(hasDialog(run.states[2], "endLevelDialog"));
+    EXPECT_TRUE(run.states[2]["field"].isNull());
+    EXPECT_FALSE(hasDialog(run.states[3], "endLevelDialog"));
+    EXPECT_EQ(run.states[3]["screen"].textOr(""), "map");
+    for (const Value& state : run.states) {
+        EXPECT_TRUE(state["errors"].empty());
+    }
+}
+
+TEST_F(Journey, TheWheelADragWithItsGlideAndAnotherWindowMoveTheMapUnderThePointer) {
+    const DriveRun run = drive(journey("map_moves.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 5u);
+    const auto y = [&](std::size_t i) { return run.states[i]["map"]["y"].numberOr(0); };
+    EXPECT_EQ(y(1), y(0) - 600) << "a notch away from the user scrolls 600 units up the map";
+    EXPECT_TRUE(run.states[2]["map"]["gliding"].boolOr(false)) << "a quick release glides on";
+    // 400 window pixels at 540 pixels to the map's 2880 units are 2133 units, less the step that starts the drag;
+    // the last step of 33 pixels glides the longest glide, 1200 units.
+    EXPECT_NEAR(y(3), y(1) - 2133 - 1200, 200);
+    EXPECT_FALSE(run.states[3]["map"]["gliding"].boolOr(true));
+    EXPECT_EQ(y(4), y(3)) << "a wider window keeps the place on the map";
+    EXPECT_LT(run.states[4]["map"]["height"].numberOr(0), run.states[3]["map"]["height"].numberOr(0));
+}
+
+TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayButtonAnswering) {
+    const fs::path content = folder.path() / "content";
+    fs::copy(TOVIK_CONTENT_DIR, content, fs::copy_options::recursive);
+    ASSERT_TRUE(files::writeAtomically(content / "data/levels/001.xml", bytesOf("<level")));
+    const DriveRun run = drive(journey("broken_level.drive"), storage, {}, content);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(hasDialog(run.states[i], "startLevelDialog"));
+        EXPECT_EQ(run.states[i]["screen"].textOr(""), "map");
+        EXPECT_EQ(run.states[i]["player"]["lives"].numberOr(0), 5) << "no life is spent";
+        EXPECT_TRUE(run.states[i]["errors"].empty());
+    }
+    EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
+    EXPECT_NE(run.errors.find("Level 1 could not be loaded"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.states[2]["dialogs"].empty());
+}
+
+TEST_F(Journey, WithoutALifeALevelOffersLivesAndARefillLeadsOnToTheLevel) {
+    fs::create_directories(storage / "data");
+    const Value state =
+        Value::object({{"lives", 0},
+                       {"cash", 20},
+                       {"lastLifeTimer", static_cast<double>(kStart - 60000)},
+                       {"levels", json::parse(R"([{"ident": "1", "starsNum": 2}, {"ident": "2"}])").value()}});
+    Value list = Value::array();
+    list.push(state);
+    ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(list))));
+    const DriveRun run = drive(journey("no_lives.drive"), storage, "--time " + std::to_string(kStart));
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_FALSE(hasDialog(run.states[0], "startLevelDialog"));
+    EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 5);
+    EXPECT_EQ(run.states[1]["player"]["cash"].numberOr(0), 9) << "a refill costs 11 diamonds";
+    EXPECT_FALSE(hasDialog(run.states[1], "getMoreLivesDialog"));
+    EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
 }
 
 } // namespace

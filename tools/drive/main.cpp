@@ -13,6 +13,7 @@
 #include "FieldCommands.h"
 #include "GameCommands.h"
 #include "LevelSource.h"
+#include "MapCommands.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
 #include "app/PlatformTestScene.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         addGameCommands(driver);
         addDialogCommands(driver);
         addFieldCommands(driver);
+        addMapCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {

@@ -166,9 +166,8 @@ void GameController::startGame() {
 
 void GameController::startComponent() {
     ComponentManager* components = Application::components();
-    // Until the level map is there, play leads straight into the player's next open level; with the map, only a
-    // new player (one open level) goes there directly.
-    if (god_->levels().amount() == 1 || components == nullptr || !components->isRegistered(ComponentRegistry::MAP)) {
+    // Without the level map, play leads straight into the player's next open level.
+    if (components == nullptr || !components->isRegistered(ComponentRegistry::MAP)) {
         startFirstLevel();
         return;
     }

@@ -7,9 +7,9 @@ import random
 WIDTH = 2880
 TOP = -30924                 # where the game puts the cloud's top edge
 CLOUD_BOTTOM = -29524        # the cloud picture is 1440 x 700, stretched to the map's width
-TILE_PIXELS = 256
+TILE_PIXELS = 512
 TILE_SCALE = 2.8125          # one texel is about one stage unit at the map's usual scale of 0.36
-TILE_UNITS = TILE_PIXELS * TILE_SCALE   # 720
+TILE_UNITS = TILE_PIXELS * TILE_SCALE   # 1440
 COLUMNS = round(WIDTH / TILE_UNITS)
 GRID = 45                    # 16 texels: blocks start on this grid, so their texels line up where they overlap
 

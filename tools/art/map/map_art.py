@@ -182,9 +182,11 @@ class Space:
         self.springs = []             # places in running water where bubbles may rise
 
     def column_clear(self, x, y):
-        """Whether bubbles rising from (x, y), 200 wide and 800 up, pass no button's face or stars."""
+        """Whether bubbles rising from (x, y), 200 wide and 800 up, stay on the map and pass no button's face or
+        stars."""
         column = (x - 100, y - 800, x + 100, y)
-        return column[1] > L.CLOUD_BOTTOM and not any(L.overlaps(column, b) for b in self.buttons)
+        return column[0] >= 0 and column[2] <= L.WIDTH and column[1] > L.CLOUD_BOTTOM and \
+            not any(L.overlaps(column, b) for b in self.buttons)
 
     def road_distance(self, x, y, reach):
         lo = bisect.bisect_left(self.road_y, y - reach)

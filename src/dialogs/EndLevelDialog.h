@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/dialog/DialogParams.h"
+#include "shell/dialog/LayoutDialog.h"
+#include "shell/level/EndLevelInfo.h"
+
+namespace tovik {
+
+/// The window that ends every level. Its win face shows the points, the stars of this play and a button on to the
+/// next level; its loss face shows why the level was lost with the price of going on, and a button to play it again.
+/// The loss face tells its opener by the events "restart", "buyBubbles" and "giveUp". Every close saves the player.
+class EndLevelDialog : public LayoutDialog {
+public:
+    static constexpr const char* RESTART = "restart";
+    static constexpr const char* BUY_BUBBLES = "buyBubbles";
+    static constexpr const char* GIVE_UP = "giveUp";
+
+    explicit EndLevelDialog(const DialogParams& params)
+        : EndLevelDialog(params.get<std::shared_ptr<EndLevelInfo>>(0)) {}
+    /// Throws an argument error without the record.
+    explicit EndLevelDialog(std::shared_ptr<EndLevelInfo> info);
+
+    [[nodiscard]] const EndLevelInfo& info() const { return *info_; }
+    [[nodiscard]] bool won() const { return !EndLevelInfo::isBad(info_->reason); }
+
+    void close() override;
+
+    /// Wins since the last loss, in this run.
+    [[nodiscard]] static int& contractWins();
+
+protected:
+    void initLayoutContent() override;
+    void closeRequested() override;
+
+private:
+    void fillWin();
+    void fillLoss();
+    void playNext();
+    void buyBubbles();
+    void restart();
+    void brag(bool byScore, bool byLevel);
+    void dispatchDialogEvent(const char* type);
+
+    std::shared_ptr<EndLevelInfo> info_;
+    bool closeStepsRun_ = false;
+};
+
+} // namespace tovik

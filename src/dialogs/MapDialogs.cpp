@@ -1,0 +1,17 @@
+#include "dialogs/MapDialogs.h"
+
+#include "dialogs/EndLevelDialog.h"
+#include "dialogs/GetMoreLivesDialog.h"
+#include "dialogs/StartLevelDialog.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/DialogBindings.h"
+
+namespace tovik {
+
+void registerMapDialogs() {
+    CustomizationController::registerClass<StartLevelDialog>(DialogBindings::START_LEVEL_DIALOG);
+    CustomizationController::registerClass<EndLevelDialog>(DialogBindings::END_LEVEL_DIALOG);
+    CustomizationController::registerClass<GetMoreLivesDialog>(DialogBindings::GET_MORE_LIVES_DIALOG);
+}
+
+} // namespace tovik

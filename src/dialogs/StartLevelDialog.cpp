@@ -1,0 +1,120 @@
+#include "dialogs/StartLevelDialog.h"
+
+#include <stdexcept>
+
+#include "assets/content/LevelDataAsset.h"
+#include "assets/loading/AssetEvent.h"
+#include "assets/localization/LocalizationController.h"
+#include "field/LevelFile.h"
+#include "model/levels/LevelPrototypeData.h"
+#include "model/levels/UserLevelData.h"
+#include "model/settings/ApplicationProperties.h"
+#include "platform/core/Log.h"
+#include "platform/io/Bytes.h"
+#include "shell/Application.h"
+#include "shell/components/ComponentControllerInfo.h"
+#include "shell/components/ComponentManager.h"
+#include "shell/components/ComponentRegistry.h"
+#include "shell/controllers/SystemController.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/DialogBindings.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/PreloaderDialogInterface.h"
+#include "ui/view/LayoutController.h"
+
+namespace tovik {
+
+StartLevelDialog::StartLevelDialog(UserLevelData* level)
+    : LayoutDialog(ApplicationProperties::IS_MOBILE ? LAYOUT_KEY : LAYOUT_KEY_WEB), level_(level) {
+    if (level_ == nullptr) {
+        throw std::invalid_argument("The start-level window needs a level");
+    }
+}
+
+void StartLevelDialog::initLayoutContent() {
+    const int stars = level_->starsNum();
+    for (int i = 1; i <= 3; ++i) {
+        layout().setChildVisible("star" + std::to_string(i), stars >= i);
+    }
+    setLabelTranslation("headerTextfield", "level_names", level_->proto().ident());
+    onAction(CLOSE_ACTION, [this] { close(); });
+    onAction(PLAY_ACTION, [this] { play(); });
+}
+
+void StartLevelDialog::play() {
+    if (asset_ || closed()) {
+        return;
+    }
+    layout().setButtonEnabled(PLAY_BUTTON, false);
+    asset_ = make<LevelDataAsset>();
+    asset_->addEventListener(AssetEvent::ASSET_PREPARED, this, [this](Event&) { onLoaded(); });
+    asset_->addEventListener(AssetEvent::ASSET_FAILED, this,
+                             [this](Event& event) { onFailed(static_cast<AssetEvent&>(event).message()); });
+    asset_->load(level_->proto().url());
+}
+
+void StartLevelDialog::onLoaded() {
+    const std::string url = level_->proto().url();
+    std::any config;
+    try {
+        if (!asset_ || asset_->rawBytes().empty()) {
+            throw std::runtime_error("the file is empty");
+        }
+        config = LevelFile::parse(textOf(asset_->rawBytes()), url);
+    } catch (const std::exception& e) {
+        onFailed(e.what());
+        return;
+    }
+    dropLoad();
+    start(std::move(config));
+}
+
+void StartLevelDialog::onFailed(const std::string& message) {
+    log::error("Level {} could not be loaded from {}: {}", level_->proto().ident(), level_->proto().url(), message);
+    dropLoad();
+    if (!closed()) {
+        layout().setButtonEnabled(PLAY_BUTTON, true);
+    }
+}
+
+void StartLevelDialog::dropLoad() {
+    if (asset_) {
+        asset_->removeEventListenersOf(this);
+        asset_->unload();
+        asset_.reset();
+    }
+}
+
+void StartLevelDialog::start(std::any config) {
+    ComponentManager* components = Application::components();
+    if (components == nullptr) {
+        return;
+    }
+    ComponentControllerInfo args;
+    args.baseController = DialogManager::defaultBaseController();
+    args.values["ident"] = level_->proto().ident();
+    args.config = std::move(config);
+    components->show(ComponentRegistry::SCENE, args);
+    components->destroy(ComponentRegistry::MAP);
+    if (CustomizationController::isRegistered(DialogBindings::PRELOADER_DIALOG)) {
+        if (auto shown = DialogManager::init(DialogBindings::PRELOADER_DIALOG)) {
+            if (auto* preloader = dynamic_cast<PreloaderDialogInterface*>(shown.get())) {
+                Application* application = Application::current();
+                SystemController* root = application != nullptr ? application->system() : nullptr;
+                if (root != nullptr && root->locale()) {
+                    preloader->setText(root->locale()->getLocale("general", "level_load"));
+                }
+            }
+            shown->open(false);
+        }
+    }
+    close();
+}
+
+void StartLevelDialog::destroy() {
+    // A window closed while its level loads drops the load.
+    dropLoad();
+    LayoutDialog::destroy();
+}
+
+} // namespace tovik
