@@ -2,13 +2,16 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LevelSource.h"
 #include "platform/core/Json.h"
 #include "platform/io/Files.h"
 #include "platform/io/TempFolder.h"
@@ -56,6 +59,19 @@ DriveRun drive(const std::string& script, const fs::path& storage, const std::st
     }
     run.errors = read(err);
     return run;
+}
+
+/// A copy of the content build in which some levels (by number) are built from these journeys' own level sources.
+fs::path contentWith(const fs::path& folder, const std::vector<std::pair<int, std::string>>& levels) {
+    const fs::path content = folder / "content";
+    fs::copy(TOVIK_CONTENT_DIR, content, fs::copy_options::recursive);
+    for (const auto& [number, source] : levels) {
+        const std::string xml = pack::levelXml(pack::readLevel(read(journey("levels") / source), source));
+        std::string name = std::to_string(number);
+        name.insert(0, 3 - std::min<std::size_t>(3, name.size()), '0');
+        EXPECT_TRUE(files::writeAtomically(content / "data/levels" / (name + ".xml"), bytesOf(xml)));
+    }
+    return content;
 }
 
 Value savedState(const fs::path& storage) {
@@ -112,6 +128,24 @@ TEST_F(Journey, ALevelQuitThroughTheOptionsIsALossThatCostsALifeAndAnAttempt) {
     EXPECT_EQ(saved["lives"].numberOr(0), 4);
     EXPECT_EQ(saved["levels"][0]["attempts"].numberOr(0), 1);
     EXPECT_EQ(saved["levels"][0]["starsNum"].numberOr(-1), 0);
+}
+
+TEST_F(Journey, TheOffersOfOneShotMakeOneLossAndThoseLeftNeverShow) {
+    const fs::path content = contentWith(folder.path(), {{1, "last_shot_counters.lvl"}});
+    const DriveRun run = drive(journey("loss_once.drive"), storage, {}, content);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 4u);
+    const auto dialogs = [&](std::size_t i) { return json::stringify(run.states[i]["dialogs"]); };
+    EXPECT_EQ(run.states[1]["field"]["shots"].numberOr(-1), 0);
+    EXPECT_EQ(dialogs(1), R"(["buyMoreTurnsDialog"])");
+    EXPECT_EQ(dialogs(2), "[]") << "the revives of the counters are dropped with the loss";
+    EXPECT_EQ(run.states[2]["screen"].textOr(""), "sceneClosing");
+    EXPECT_EQ(dialogs(3), R"(["tutorialDialog"])") << "the level starts again after its one loss";
+    EXPECT_EQ(run.states[3]["field"]["shots"].numberOr(-1), 9);
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["lives"].numberOr(0), 4);
+    EXPECT_EQ(saved["cash"].numberOr(0), 10) << "nothing was paid for the lost level";
+    EXPECT_EQ(saved["levels"][0]["attempts"].numberOr(0), 1);
 }
 
 TEST_F(Journey, ADamagedStateFileIsSetAsideAndTheGameStartsFromTheSeed) {
