@@ -2,13 +2,16 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LevelSource.h"
 #include "platform/core/Json.h"
 #include "platform/io/Files.h"
 #include "platform/io/TempFolder.h"
@@ -58,10 +61,31 @@ DriveRun drive(const std::string& script, const fs::path& storage, const std::st
     return run;
 }
 
+/// A copy of the content build in which some levels (by number) are built from these journeys' own level sources.
+fs::path contentWith(const fs::path& folder, const std::vector<std::pair<int, std::string>>& levels) {
+    const fs::path content = folder / "content";
+    fs::copy(TOVIK_CONTENT_DIR, content, fs::copy_options::recursive);
+    for (const auto& [number, source] : levels) {
+        const std::string xml = pack::levelXml(pack::readLevel(read(journey("levels") / source), source));
+        std::string name = std::to_string(number);
+        name.insert(0, 3 - std::min<std::size_t>(3, name.size()), '0');
+        EXPECT_TRUE(files::writeAtomically(content / "data/levels" / (name + ".xml"), bytesOf(xml)));
+    }
+    return content;
+}
+
 Value savedState(const fs::path& storage) {
     const auto text = files::readText(storage / "data/state.json");
     const auto parsed = text ? json::parse(*text) : std::nullopt;
     return parsed && parsed->isArray() && !parsed->empty() ? (*parsed)[0] : Value();
+}
+
+/// Puts a saved state of one player in place of the seed's.
+void writeState(const fs::path& storage, const Value& player) {
+    fs::create_directories(storage / "data");
+    Value list = Value::array();
+    list.push(player);
+    ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(list))));
 }
 
 class Journey : public ::testing::Test {
@@ -123,6 +147,90 @@ TEST_F(Journey, ALevelQuitThroughTheOptionsIsALossThatCostsALifeAndAnAttempt) {
     EXPECT_EQ(saved["lives"].numberOr(0), 4);
     EXPECT_EQ(saved["levels"][0]["attempts"].numberOr(0), 1);
     EXPECT_EQ(saved["levels"][0]["starsNum"].numberOr(-1), 0);
+}
+
+TEST_F(Journey, TheOffersOfOneShotMakeOneLossAndThoseLeftNeverShow) {
+    const fs::path content = contentWith(folder.path(), {{1, "last_shot_counters.lvl"}});
+    const DriveRun run = drive(journey("loss_once.drive"), storage, {}, content);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 4u);
+    const auto dialogs = [&](std::size_t i) { return json::stringify(run.states[i]["dialogs"]); };
+    EXPECT_EQ(run.states[1]["field"]["shots"].numberOr(-1), 0);
+    EXPECT_EQ(dialogs(1), R"(["buyMoreTurnsDialog"])");
+    EXPECT_EQ(dialogs(2), "[]") << "the revives of the counters are dropped with the loss";
+    EXPECT_EQ(run.states[2]["screen"].textOr(""), "sceneClosing");
+    EXPECT_EQ(dialogs(3), R"(["tutorialDialog"])") << "the level starts again after its one loss";
+    EXPECT_EQ(run.states[3]["field"]["shots"].numberOr(-1), 9);
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["lives"].numberOr(0), 4);
+    EXPECT_EQ(saved["cash"].numberOr(0), 10) << "nothing was paid for the lost level";
+    EXPECT_EQ(saved["levels"][0]["attempts"].numberOr(0), 1);
+}
+
+TEST_F(Journey, ShotsBoughtWhenTheyRunOutThenASecondOfferDeclinedIsALossAndTheLevelStartsAgain) {
+    const fs::path content = contentWith(folder.path(), {{1, "no_way_up.lvl"}});
+    const DriveRun run = drive(journey("bought_shots.drive"), storage, {}, content);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 4u);
+    const auto dialogs = [&](std::size_t i) { return json::stringify(run.states[i]["dialogs"]); };
+    const auto shots = [&](std::size_t i) { return run.states[i]["field"]["shots"].numberOr(-1); };
+    const auto cash = [&](std::size_t i) { return run.states[i]["player"]["cash"].numberOr(-1); };
+    EXPECT_EQ(dialogs(0), R"(["buyMoreTurnsDialog"])");
+    EXPECT_EQ(shots(0), 0);
+    EXPECT_EQ(cash(0), 10);
+    EXPECT_EQ(dialogs(1), "[]");
+    EXPECT_EQ(shots(1), 5) << "five shots bought";
+    EXPECT_EQ(cash(1), 0) << "for the first offer's 10 diamonds";
+    EXPECT_EQ(dialogs(2), R"(["buyMoreTurnsDialog"])") << "the second offer, which the player cannot pay";
+    EXPECT_EQ(shots(2), 0);
+    EXPECT_EQ(dialogs(3), R"(["tutorialDialog"])");
+    EXPECT_EQ(shots(3), 9) << "the level starts again in full";
+    EXPECT_EQ(run.states[3]["player"]["lives"].numberOr(0), 4);
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["lives"].numberOr(0), 4);
+    EXPECT_EQ(saved["cash"].numberOr(-1), 0);
+    EXPECT_EQ(saved["levels"][0]["attempts"].numberOr(0), 1);
+    EXPECT_EQ(saved["levels"][0]["starsNum"].numberOr(-1), 0);
+}
+
+TEST_F(Journey, BothRevivesArePaidAndPlayGoesOn) {
+    writeState(storage,
+               Value::object({{"lives", 5}, {"cash", 100}, {"levels", json::parse(R"([{"ident": "1"}])").value()}}));
+    const fs::path content = contentWith(folder.path(), {{1, "two_revives.lvl"}});
+    const DriveRun run = drive(journey("revives.drive"), storage, {}, content);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 4u);
+    const auto cash = [&](std::size_t i) { return run.states[i]["player"]["cash"].numberOr(-1); };
+    EXPECT_EQ(json::stringify(run.states[0]["dialogs"]), R"(["reviveDialog"])") << "the shot beside the flower";
+    EXPECT_EQ(cash(0), 100);
+    EXPECT_EQ(cash(1), 91) << "the first revive's 9 diamonds";
+    EXPECT_EQ(json::stringify(run.states[2]["dialogs"]), R"(["reviveDialog"])") << "the count run out";
+    EXPECT_EQ(cash(3), 82) << "the second kind's first price is 9 too";
+    const Value& field = run.states[3]["field"];
+    EXPECT_TRUE(field["status"].isNull()) << "play goes on";
+    EXPECT_EQ(field["rows"][0][0].textOr(""), "game_over");
+    EXPECT_EQ(field["rows"][0][10].textOr(""), "flower");
+    EXPECT_EQ(savedState(storage)["cash"].numberOr(-1), 82);
+}
+
+TEST_F(Journey, AGameKilledInMidLevelCostsOneLifeAtTheNextStart) {
+    const DriveRun killed = drive(journey("killed_in_level.drive"), storage);
+    ASSERT_EQ(killed.exit, 0) << killed.errors;
+    ASSERT_EQ(killed.states.size(), 1u);
+    EXPECT_EQ(killed.states[0]["player"]["lives"].numberOr(0), 5);
+    EXPECT_TRUE(savedState(storage)["hasOpenedLevel"].boolOr(false));
+    const fs::path script = folder.path() / "start.drive";
+    ASSERT_TRUE(files::writeAtomically(script, bytesOf("wait startBtn\nstate\n")));
+    const DriveRun next = drive(script.string(), storage);
+    ASSERT_EQ(next.exit, 0) << next.errors;
+    ASSERT_EQ(next.states.size(), 1u);
+    EXPECT_EQ(next.states[0]["player"]["lives"].numberOr(0), 4);
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["lives"].numberOr(0), 4);
+    EXPECT_FALSE(saved["hasOpenedLevel"].boolOr(true)) << "the life is taken once";
+    const DriveRun again = drive(script.string(), storage);
+    ASSERT_EQ(again.states.size(), 1u);
+    EXPECT_EQ(again.states[0]["player"]["lives"].numberOr(0), 4);
 }
 
 TEST_F(Journey, ADamagedStateFileIsSetAsideAndTheGameStartsFromTheSeed) {

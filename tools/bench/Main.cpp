@@ -7,12 +7,16 @@
 #include <string>
 
 #include "Bench.h"
+#include "GameFigures.h"
 #include "MicroTable.h"
 #include "RenderLoops.h"
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], tovik::bench::kRenderChildOption) == 0) {
         return tovik::bench::renderChildMain(argv[2], argv[3]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], tovik::bench::kGameChildOption) == 0) {
+        return tovik::bench::gameChildMain(argv[2]);
     }
     if (argc > 1 && std::strcmp(argv[1], "--micro") == 0) {
         argv[1] = argv[0];

@@ -160,6 +160,14 @@ const Runs& runs() {
     return measured;
 }
 
+} // namespace
+
+const scene::Timing& renderFloor() {
+    return runs().floor;
+}
+
+namespace {
+
 const bool frameFigure = figure("render: frame, 3 layers + 400 sprites", atMostTimesFloor(1.25), "ms", [] {
     return Result{runs().displayList.frameMs, runs().floor.frameMs};
 });

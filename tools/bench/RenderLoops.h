@@ -19,6 +19,9 @@ inline constexpr const char* kRenderChildOption = "--render-child";
 /// The child's whole work: runs the loop named "floor" or "displayList" and writes its reply to the descriptor `fd`.
 int renderChildMain(const char* loop, const char* fd);
 
+/// The floor's timing, measured once in a process of its own; other figures compare with it.
+[[nodiscard]] const scene::Timing& renderFloor();
+
 /// Draws the warm-up frames, then the timed ones, and gives the median time of one.
 template <class DrawFrame>
 double medianFrameMs(DrawFrame&& drawFrame) {

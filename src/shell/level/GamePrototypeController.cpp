@@ -112,6 +112,8 @@ void GamePrototypeController::track(const std::string& name, double level, doubl
 void GamePrototypeController::construct() {
     closed_ = false;
     noBubblesLeftCounter_ = 0;
+    endPlay();
+    play_ = DialogManager::beginGroup();
     ApplicationProperties::SCENE_CENTER_X = ApplicationProperties::GAME_FIELD_WIDTH() / 2;
     ApplicationProperties::SCENE_CENTER_Y = ApplicationProperties::GAME_FIELD_HEIGHT() / 2;
     ApplicationProperties::RIGHT_LIM =
@@ -193,7 +195,8 @@ void GamePrototypeController::onGameReady() {
     }
     GameContainer::current().setVisible(true);
     if (hasTutorial(levelNumber()) && bound(DialogBindings::TUTORIAL_DIALOG)) {
-        DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, DialogParams{static_cast<int>(levelNumber())});
+        DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, DialogParams{static_cast<int>(levelNumber())},
+                            play_);
     }
     if (application != nullptr) {
         application->state().setState(ComponentState::SCENE);
@@ -201,6 +204,9 @@ void GamePrototypeController::onGameReady() {
 }
 
 void GamePrototypeController::onEndGame() {
+    // The level is over: nothing more is offered for it, and an open quit question goes.
+    DialogManager::endGroup(play_);
+    buyDialog_.reset();
     if (SoundManager::hasInstance()) {
         SoundManager::getInstance().stopAllGroupSounds("bgMusicSounds");
         SoundManager::getInstance().stopAllSounds();
@@ -221,7 +227,7 @@ void GamePrototypeController::rearm(int shots) {
 }
 
 void GamePrototypeController::onBubblesZero() {
-    if (buyDialog_ || !game_) {
+    if (buyDialog_ || !game_ || !offering()) {
         return;
     }
     const int amount = static_cast<int>(ConfigBubbles::bubbleBuyAmount().value());
@@ -249,7 +255,8 @@ void GamePrototypeController::onBubblesZero() {
     };
     Value goal = Value::object({{"goalCount", static_cast<double>(game_->state().topBubblesDone())},
                                 {"goalTotal", ConfigBubbles::ballLine_winBubbleCount().value()}});
-    buyDialog_ = DialogManager::init(DialogBindings::BUY_MORE_TURNS_DIALOG, DialogParams{amount, price, done, goal});
+    buyDialog_ =
+        DialogManager::init(DialogBindings::BUY_MORE_TURNS_DIALOG, DialogParams{amount, price, done, goal}, play_);
     if (buyDialog_) {
         buyDialog_->open();
     }
@@ -257,7 +264,7 @@ void GamePrototypeController::onBubblesZero() {
 }
 
 void GamePrototypeController::onGameOverMonster(Event& event) {
-    if (!game_) {
+    if (!game_ || !offering()) {
         return;
     }
     game_->blockCannon(true);
@@ -282,12 +289,13 @@ void GamePrototypeController::onGameOverMonster(Event& event) {
         exit();
         return;
     }
-    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("timeout"), price, revive, exit});
+    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("timeout"), price, revive, exit},
+                        play_);
     track("Flower", levelsAmount(), price->value(), "InAppPurchases", "click");
 }
 
 void GamePrototypeController::onSpiderMonster(Event& event) {
-    if (!game_) {
+    if (!game_ || !offering()) {
         return;
     }
     auto price = diamonds(ConfigBubbles::gameOverFragCostBase().value() +
@@ -312,11 +320,15 @@ void GamePrototypeController::onSpiderMonster(Event& event) {
         exit();
         return;
     }
-    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("frag"), price, revive, exit});
+    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("frag"), price, revive, exit},
+                        play_);
     track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "click");
 }
 
 void GamePrototypeController::onCloseButton() {
+    if (!offering()) {
+        return;
+    }
     if (!bound(DialogBindings::MESSAGE_DIALOG)) {
         gameOver("bad_quit");
         return;
@@ -337,7 +349,8 @@ void GamePrototypeController::onCloseButton() {
     DialogManager::open(
         DialogBindings::MESSAGE_DIALOG, true,
         DialogParams(std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
-                                           std::any(quit), std::any(text("buttons", "cancel"))}));
+                                           std::any(quit), std::any(text("buttons", "cancel"))}),
+        play_);
 }
 
 void GamePrototypeController::onBuyBooster(Event&) {
@@ -346,15 +359,19 @@ void GamePrototypeController::onBuyBooster(Event&) {
 
 void GamePrototypeController::lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price,
                                        std::function<void()> carryOn) {
-    if (closed_) {
+    if (!offering()) {
         return;
     }
+    // One loss flow to a play: the play's other offers go unanswered.
+    DialogManager::endGroup(play_);
+    buyDialog_.reset();
+    loss_ = DialogManager::beginGroup();
     if (view() != nullptr) {
         view()->showEndGame(reason);
     }
     if (!bound(DialogBindings::END_LEVEL_DIALOG)) {
         // Without the loss window the play is over: the banner shows, then the result is written.
-        AnimationClock::shared().delayCall(this, Duration::frames(120), [this] { quitAndSave(); });
+        DialogManager::callLater(loss_, Duration::frames(120), [this] { quitAndSave(); });
         return;
     }
     auto info = std::make_shared<EndLevelInfo>(reason);
@@ -362,7 +379,7 @@ void GamePrototypeController::lossFlow(const std::string& reason, std::shared_pt
     if (UserData* god = UserData::current()) {
         info->level = god->levels().getLevelByIdent(args().ident());
     }
-    auto window = DialogManager::init(DialogBindings::END_LEVEL_DIALOG, DialogParams{info});
+    auto window = DialogManager::init(DialogBindings::END_LEVEL_DIALOG, DialogParams{info}, loss_);
     if (!window) {
         quitAndSave();
         return;
@@ -375,13 +392,16 @@ void GamePrototypeController::lossFlow(const std::string& reason, std::shared_pt
         window->close();
         restart();
     });
-    window->addEventListener("buyBubbles", this, [carryOn, window](Event&) {
+    window->addEventListener("buyBubbles", this, [this, carryOn, window](Event&) {
         window->close();
+        // The play goes on, and can be offered and lost anew.
+        DialogManager::endGroup(loss_);
+        play_ = DialogManager::beginGroup();
         if (carryOn) {
             carryOn();
         }
     });
-    AnimationClock::shared().delayCall(this, Duration::frames(120), [this, window] {
+    DialogManager::callLater(loss_, Duration::frames(120), [this, window] {
         window->open();
         if (view() != nullptr) {
             view()->hideEndGame();
@@ -433,6 +453,7 @@ void GamePrototypeController::quitAndSave() {
         return;
     }
     closed_ = true;
+    endPlay();
     AnimationClock::shared().cancelOwnedBy(this);
     UserData* god = UserData::current();
     SystemController* root = system();
@@ -475,8 +496,20 @@ void GamePrototypeController::restart() {
     noBubblesLeftCounter_ = 0;
     timeoutBubbleCounter_ = 0;
     AnimationClock::shared().cancelOwnedBy(this);
+    endPlay();
     disposeGame();
     construct();
+}
+
+bool GamePrototypeController::offering() const {
+    return !closed_ && play_ != kNoGroup && !DialogManager::groupEnded(play_);
+}
+
+void GamePrototypeController::endPlay() {
+    DialogManager::endGroup(play_);
+    DialogManager::endGroup(loss_);
+    loss_ = kNoGroup;
+    buyDialog_.reset();
 }
 
 void GamePrototypeController::disposeGame() {
@@ -497,6 +530,7 @@ void GamePrototypeController::disposeGame() {
 
 void GamePrototypeController::destruct() {
     AnimationClock::shared().cancelOwnedBy(this);
+    endPlay();
     if (Application* application = Application::current()) {
         application->setBackground(true);
     }
@@ -519,6 +553,7 @@ void GamePrototypeController::destruct() {
 
 void GamePrototypeController::destroy() {
     AnimationClock::shared().cancelOwnedBy(this);
+    endPlay();
     disposeGame();
 }
 

@@ -6,6 +6,7 @@
 
 #include "field/GameScene.h"
 #include "shell/components/ComponentController.h"
+#include "shell/dialog/DialogGroup.h"
 #include "shell/level/EndLevelInfo.h"
 #include "shell/level/LevelResult.h"
 
@@ -23,6 +24,10 @@ class SystemController;
 /// the loss window, the end), writes the result when the field closes and leaves for the map. Without the map it
 /// goes on to the player's next open level. Dialogs whose keys are not bound are passed over: an offer that cannot
 /// open is a declined one.
+///
+/// Each play (from a start or a continue to its loss, end or restart) has a dialog group of its own for its offers,
+/// the tutorial and the quit question. One shot can raise several offers at once; the first that is declined starts
+/// the play's one loss flow, which drops the others unanswered, and once the level is over no offer opens.
 class GamePrototypeController final : public ComponentController {
 public:
     GamePrototypeController(const std::shared_ptr<AbstractComponent>& component, ComponentControllerInfo args);
@@ -66,6 +71,10 @@ private:
     void restart();
     void disposeGame();
     [[nodiscard]] LevelPlay currentPlay() const;
+    /// Whether the play still takes offers: not lost, not over, not left.
+    [[nodiscard]] bool offering() const;
+    /// Drops the play's offers and the loss flow with their pending calls.
+    void endPlay();
 
     std::shared_ptr<GameScene> game_;
     std::shared_ptr<Dialog> buyDialog_;
@@ -75,6 +84,8 @@ private:
     int timeoutBubbleCounter_ = 0;
     double gameTimerCounter_ = 0;
     bool closed_ = false;
+    DialogGroup play_ = kNoGroup;
+    DialogGroup loss_ = kNoGroup;
 };
 
 } // namespace tovik

@@ -1,0 +1,237 @@
+// The whole game's figures beside the render floor: from the start of a process to the start screen, one frame of a
+// running level (its step and its drawing), and the processor time while the game is deactivated. The game runs in
+// a process of its own, on the content build beside the program and a storage folder made for the run.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "Bench.h"
+#include "GameFigures.h"
+#include "RenderLoops.h"
+#include "app/Game.h"
+#include "platform/core/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceOptions.h"
+#include "platform/device/Host.h"
+#include "platform/device/Window.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "ui/view/UIComponent.h"
+
+namespace tovik::bench {
+namespace {
+
+struct GameTiming {
+    double startSeconds = std::nan("");
+    double levelFrameMs = std::nan("");
+    double inactiveCorePercent = std::nan("");
+};
+
+struct Reply {
+    GameTiming timing;
+    char error[240];
+};
+
+/// The last layout element of that ident in drawing order whose chain of ancestors shows, as a player sees it.
+void findShown(DisplayObject& object, std::string_view name, DisplayObject*& found) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (auto* element = dynamic_cast<UIComponent*>(&object); element != nullptr && element->ident() == name) {
+        found = &object;
+    }
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            findShown(*child, name, found);
+        }
+    }
+}
+
+DisplayObject* shown(Host& host, std::string_view name) {
+    DisplayObject* found = nullptr;
+    findShown(host.stage(), name, found);
+    return found;
+}
+
+/// Runs the real loop's passes until `done` holds; throws after `seconds`.
+template <class Done>
+void runUntil(Host& host, const char* what, double seconds, Done done) {
+    const auto began = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (!host.tick()) {
+            throw std::runtime_error(std::string("the game ended while waiting for ") + what);
+        }
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > seconds) {
+            throw std::runtime_error(std::string("no ") + what + " after " + std::to_string(seconds) + " s");
+        }
+        SDL_Delay(1);
+    }
+}
+
+void pushButton(Host& host, Point at, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = host.window().id();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(at.x);
+    e.button.y = static_cast<Sint32>(at.y);
+    SDL_PushEvent(&e);
+}
+
+/// Presses and releases the middle of a shown object, and lets the game see both.
+void tap(Host& host, const char* name) {
+    runUntil(host, name, 30, [&] { return shown(host, name) != nullptr; });
+    const Rect r = shown(host, name)->bounds(nullptr);
+    const Point at = host.geometry().stageToWindow({r.x + r.width / 2, r.y + r.height / 2});
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = host.window().id();
+    move.motion.x = static_cast<Sint32>(at.x);
+    move.motion.y = static_cast<Sint32>(at.y);
+    SDL_PushEvent(&move);
+    pushButton(host, at, true);
+    host.runFrame();
+    pushButton(host, at, false);
+    for (int i = 0; i < 10; ++i) {
+        host.runFrame();
+    }
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+GameTiming runGame(const std::chrono::steady_clock::time_point started) {
+    const std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("tovik-bench-game-" + std::to_string(getpid()));
+    std::filesystem::remove_all(storage);
+    Host::Setup setup;
+    setup.options.size = PixelSize{scene::width, scene::height};
+    setup.options.content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
+    setup.options.storage = storage;
+    setup.clock = std::make_shared<SystemClock>();
+    setup.silent = true;
+    GameTiming timing;
+    {
+        Host host(std::move(setup), makeGame());
+        runUntil(host, "start screen", 60, [&] { return shown(host, "startBtn") != nullptr; });
+        timing.startSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+        tap(host, "startBtn");
+        // The first level opens with its tutorial over the field.
+        tap(host, "btnOk");
+        timing.levelFrameMs = medianFrameMs([&host](int) {
+            host.step();
+            host.draw();
+            glFinish();
+        });
+
+        SDL_Event lost{};
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.windowID = host.window().id();
+        lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&lost);
+        host.pumpEvents();
+        if (host.device().isActive()) {
+            throw std::runtime_error("the game stayed active after losing the focus");
+        }
+        // The real loop's inactive passes: the services, then a sleep until an event or the next wake.
+        constexpr double measuredSeconds = 3;
+        const double cpuBefore = cpuSeconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        double wall = 0;
+        while (wall < measuredSeconds) {
+            host.tick();
+            if (!host.device().isActive()) {
+                SDL_WaitEventTimeout(nullptr, 100);
+            }
+            wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+        }
+        timing.inactiveCorePercent = (cpuSeconds() - cpuBefore) / wall * 100;
+    }
+    std::filesystem::remove_all(storage);
+    return timing;
+}
+
+GameTiming inChild() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        throw std::runtime_error("no pipe for the child process");
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("no child process");
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string fd = std::to_string(pipeEnds[1]);
+        execl("/proc/self/exe", "tovik_bench", kGameChildOption, fd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    Reply reply{};
+    std::size_t got = 0;
+    while (got < sizeof reply) {
+        const ssize_t n = read(pipeEnds[0], reinterpret_cast<char*>(&reply) + got, sizeof reply - got);
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != sizeof reply) {
+        throw std::runtime_error(WIFSIGNALED(status)
+                                     ? "the game's process died of signal " + std::to_string(WTERMSIG(status))
+                                     : "the game's process ended without a result");
+    }
+    if (reply.error[0] != '\0') {
+        throw std::runtime_error(reply.error);
+    }
+    return reply.timing;
+}
+
+const GameTiming& game() {
+    static const GameTiming measured = inChild();
+    return measured;
+}
+
+const bool startFigure = figure("game: process start to the start screen", atMostTimesFloor(4), "s", [] {
+    return Result{game().startSeconds, renderFloor().firstFrameSeconds};
+});
+const bool levelFrameFigure = figure("game: a level's frame, step and drawing", atMostTimesFloor(2), "ms", [] {
+    return Result{game().levelFrameMs, renderFloor().frameMs};
+});
+const bool inactiveFigure = figure("game: processor while deactivated", atMost(1), "% of a core",
+                                   [] { return Result{game().inactiveCorePercent}; });
+
+} // namespace
+
+int gameChildMain(const char* fd) {
+    Reply reply{};
+    try {
+        reply.timing = runGame(std::chrono::steady_clock::now());
+    } catch (const std::exception& e) {
+        std::strncpy(reply.error, e.what(), sizeof reply.error - 1);
+    }
+    const ssize_t written = write(std::atoi(fd), &reply, sizeof reply);
+    return written == static_cast<ssize_t>(sizeof reply) ? 0 : 1;
+}
+
+} // namespace tovik::bench
