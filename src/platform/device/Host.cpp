@@ -163,7 +163,9 @@ const std::vector<std::string>& Host::errors() const {
 void Host::run() {
     while (tick()) {
         if (!device_->isActive()) {
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(kInactiveWakeMs));
+            // A plain sleep: where the video driver cannot wait for events, SDL's wait looks every millisecond,
+            // which costs a sleeping game a few per cent of a core. The next tick reads what came meanwhile.
+            SDL_Delay(static_cast<Uint32>(kInactiveWakeMs));
             continue;
         }
         const std::int64_t wait = parts_->loop->msUntilNextStep();

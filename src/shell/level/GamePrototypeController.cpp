@@ -384,16 +384,23 @@ void GamePrototypeController::lossFlow(const std::string& reason, std::shared_pt
         quitAndSave();
         return;
     }
-    window->addEventListener("giveUp", this, [this, window](Event&) {
-        window->close();
+    // The window's own listeners hold it weakly: a window that held itself would never be freed.
+    const std::weak_ptr<Dialog> weakWindow = window;
+    const auto closeWindow = [weakWindow] {
+        if (const auto shown = weakWindow.lock()) {
+            shown->close();
+        }
+    };
+    window->addEventListener("giveUp", this, [this, closeWindow](Event&) {
+        closeWindow();
         quitAndSave();
     });
-    window->addEventListener("restart", this, [this, window](Event&) {
-        window->close();
+    window->addEventListener("restart", this, [this, closeWindow](Event&) {
+        closeWindow();
         restart();
     });
-    window->addEventListener("buyBubbles", this, [this, carryOn, window](Event&) {
-        window->close();
+    window->addEventListener("buyBubbles", this, [this, carryOn, closeWindow](Event&) {
+        closeWindow();
         // The play goes on, and can be offered and lost anew.
         DialogManager::endGroup(loss_);
         play_ = DialogManager::beginGroup();
