@@ -19,6 +19,12 @@
 #include "GameFigures.h"
 #include "RenderLoops.h"
 #include "app/Game.h"
+#include "map/MapComponent.h"
+#include "map/elements/LevelFace.h"
+#include "map/elements/MapLevelButton.h"
+#include "model/levels/LevelPrototypesCollectionData.h"
+#include "model/services/GameServices.h"
+#include "model/world/WorldData.h"
 #include "platform/core/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceOptions.h"
@@ -26,6 +32,9 @@
 #include "platform/device/Window.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "shell/Application.h"
+#include "shell/components/ComponentManager.h"
+#include "shell/components/ComponentRegistry.h"
 #include "ui/view/UIComponent.h"
 
 namespace tovik::bench {
@@ -109,6 +118,35 @@ void tap(Host& host, const char* name) {
     }
 }
 
+/// Waits for the map, brings level 1 into view and taps its button as a finger would.
+void tapFirstLevel(Host& host) {
+    const auto shownMap = []() -> MapComponent* {
+        ComponentManager* components = Application::components();
+        auto view = components != nullptr ? components->take(ComponentRegistry::MAP) : nullptr;
+        auto* map = dynamic_cast<MapComponent*>(view.get());
+        return map != nullptr && map->isOnStage() && map->visible() ? map : nullptr;
+    };
+    runUntil(host, "the level map", 30, [&] { return shownMap() != nullptr; });
+    MapComponent* map = shownMap();
+    WorldData* world = GameServices::world();
+    const LevelPrototypeData* proto = world != nullptr ? world->levelPrototypes().getProtoByNumber(1) : nullptr;
+    MapLevelButton* button = proto != nullptr ? map->buttonOf(*proto) : nullptr;
+    if (button == nullptr) {
+        throw std::runtime_error("the map has no level 1");
+    }
+    map->moveToLevel(*proto, false);
+    host.runFrame();
+    DisplayObject& face = button->face() ? static_cast<DisplayObject&>(*button->face()) : *button;
+    const Rect r = face.bounds(nullptr);
+    const Point at = host.geometry().stageToWindow({r.x + r.width / 2, r.y + r.height / 2});
+    pushButton(host, at, true);
+    host.runFrame();
+    pushButton(host, at, false);
+    for (int i = 0; i < 10; ++i) {
+        host.runFrame();
+    }
+}
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -133,7 +171,9 @@ GameTiming runGame(const std::chrono::steady_clock::time_point started) {
         timing.startSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
         tap(host, "startBtn");
-        // The first level opens with its tutorial over the field.
+        // From the map into the first level, which opens with its tutorial over the field.
+        tapFirstLevel(host);
+        tap(host, "btnPlay");
         tap(host, "btnOk");
         timing.levelFrameMs = medianFrameMs([&host](int) {
             host.step();
@@ -156,9 +196,8 @@ GameTiming runGame(const std::chrono::steady_clock::time_point started) {
         const auto wallBefore = std::chrono::steady_clock::now();
         double wall = 0;
         while (wall < measuredSeconds) {
-            host.tick();
-            if (!host.device().isActive()) {
-                SDL_WaitEventTimeout(nullptr, 100);
+            if (!host.tickOrIdle()) {
+                break;
             }
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
         }

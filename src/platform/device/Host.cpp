@@ -160,12 +160,21 @@ const std::vector<std::string>& Host::errors() const {
     return parts_->uncaught.messages();
 }
 
+bool Host::tickOrIdle() {
+    if (!tick()) {
+        return false;
+    }
+    if (!device_->isActive()) {
+        // A plain sleep: where the video driver cannot wait for events, SDL's wait looks every millisecond,
+        // which costs a sleeping game a few per cent of a core. The next tick reads what came meanwhile.
+        SDL_Delay(static_cast<Uint32>(kInactiveWakeMs));
+    }
+    return true;
+}
+
 void Host::run() {
-    while (tick()) {
+    while (tickOrIdle()) {
         if (!device_->isActive()) {
-            // A plain sleep: where the video driver cannot wait for events, SDL's wait looks every millisecond,
-            // which costs a sleeping game a few per cent of a core. The next tick reads what came meanwhile.
-            SDL_Delay(static_cast<Uint32>(kInactiveWakeMs));
             continue;
         }
         const std::int64_t wait = parts_->loop->msUntilNextStep();

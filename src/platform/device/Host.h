@@ -57,6 +57,8 @@ public:
     /// One pass of the real loop without its wait: the window's events, the steps that are due, and a drawing when
     /// the stage needs one. False once an exit was accepted.
     bool tick();
+    /// One pass of the real loop with its wait while the game is inactive; false once an exit was accepted.
+    bool tickOrIdle();
     /// Reads the window's events: life cycle and resizes act at once, input waits for the next step.
     void pumpEvents();
     /// One step of the game, whatever the clock says.
