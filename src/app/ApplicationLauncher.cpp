@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 
 #include "app/ComponentBindings.h"
@@ -18,8 +19,16 @@
 #include "assets/store/FontManager.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
+#include "model/user/UserData.h"
 #include "model/world/WorldData.h"
+#include "online/OnlineServices.h"
 #include "online/environment/BaseEnvironmentMediator.h"
+#include "online/promo/CrossPromoController.h"
+#include "online/promo/PromoController.h"
+#include "online/purchases/DeviceStore.h"
+#include "online/purchases/PurchaseControllerAndroid.h"
+#include "online/queue/MobileStatisticPreprocessor.h"
+#include "online/queue/SendQueueSetup.h"
 #include "platform/controls/DeviceForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -38,8 +47,10 @@
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/SystemController.h"
+#include "shell/controllers/UserController.h"
 #include "shell/level/GameContainer.h"
 #include "shell/level/GamePrototypeController.h"
+#include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
@@ -183,8 +194,69 @@ void ApplicationLauncher::assetsLoaded() {
     application_->init(system_.get());
     connectDialogServices(*application_, analytics);
     initStatistic(*mediator);
+    bindOnline();
     // The start-up pictures stay over the loading screen until the start screen takes them.
     application_->tooltipLayer()->addChild(pictures_);
+}
+
+void ApplicationLauncher::bindOnline() {
+    Device& device = host_->device();
+    IoPump& io = host_->io();
+    // The game controller and its player come later, after the configuration: the hooks look them up when called.
+    PurchaseHooks hooks;
+    hooks.http = &io.http();
+    hooks.showBusy = [] {
+        if (ComponentManager* components = Application::components()) {
+            components->showPreloader();
+        }
+    };
+    hooks.hideBusy = [] {
+        if (ComponentManager* components = Application::components()) {
+            components->hidePreloader();
+        }
+    };
+    hooks.saveUser = [this] { saveUser(); };
+    const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->tooltipLayer();
+    purchases_ = makePurchaseController(hooks, device.settings(), &io.stores(), sheetLayer);
+    purchases_->setBaseController(system_.get());
+    GameServices::setPurchaseFlags(purchases_);
+    sendQueue_ = installSendQueue(device.storageDirectory(), io.stores(), device);
+    promo_ = make<PromoController>(system_.get());
+    CrossPromoController::Hooks promoHooks;
+    promoHooks.http = &io.http();
+    promoHooks.hasNetwork = [this] {
+        const ServerControllerMobile* server = system_ ? system_->serverController() : nullptr;
+        return server != nullptr && server->hasWiFi();
+    };
+    crossPromo_ = make<CrossPromoController>(system_.get(), std::move(promoHooks));
+
+    OnlineServices::Needs needs;
+    needs.settings = &device.settings();
+    needs.http = &io.http();
+    needs.stores = &io.stores();
+    if (ServerControllerMobile* server = system_->serverController()) {
+        needs.server = std::static_pointer_cast<ServerControllerMobile>(server->shared_from_this());
+    }
+    needs.saveUser = [this] { saveUser(); };
+    needs.sheetLayer = sheetLayer;
+    const Stage& stage = host_->stage();
+    needs.stageWidth = static_cast<float>(stage.stageWidth());
+    needs.stageHeight = static_cast<float>(stage.stageHeight());
+    // Without a game-server client there is nothing for the social side to stand on: the game plays offline.
+    if (needs.server) {
+        online_ = std::make_unique<OnlineServices>(OnlineServices::build(needs));
+        online_->bindDialogs();
+    }
+}
+
+void ApplicationLauncher::saveUser() const {
+    if (system_) {
+        if (GameController* game = system_->gameController()) {
+            if (UserController* users = game->userController()) {
+                users->saveUser();
+            }
+        }
+    }
 }
 
 void ApplicationLauncher::initStatistic(IEnvironmentMediator& mediator) {
@@ -227,11 +299,31 @@ void ApplicationLauncher::step() {
     if (system_) {
         if (GameController* game = system_->gameController()) {
             game->tick();
+            if (!mailStarted_ && online_ && game->started() && game->god() != nullptr) {
+                mailStarted_ = true;
+                online_->startMail(std::static_pointer_cast<UserData>(game->god()->shared_from_this()),
+                                   [this] { saveUser(); });
+            }
         }
     }
 }
 
 void ApplicationLauncher::stop() {
+    if (online_) {
+        online_->dispose();
+        online_.reset();
+    }
+    for (const std::shared_ptr<Object>& controller :
+         std::initializer_list<std::shared_ptr<Object>>{crossPromo_, promo_, purchases_, sendQueue_}) {
+        if (controller) {
+            controller->dispose();
+        }
+    }
+    GameServices::setPurchaseFlags(nullptr);
+    crossPromo_.reset();
+    promo_.reset();
+    purchases_.reset();
+    sendQueue_.reset();
     if (system_) {
         system_->dispose();
         system_.reset();

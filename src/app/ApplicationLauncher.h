@@ -9,6 +9,11 @@
 namespace tovik {
 
 class Application;
+class CrossPromoController;
+class MobileStatisticPreprocessor;
+class PromoController;
+class PurchaseControllerAndroid;
+struct OnlineServices;
 class JSONAsset;
 class EventDispatcher;
 class IEnvironmentMediator;
@@ -48,6 +53,9 @@ private:
     /// The analytics user id of this installation, made at its first start.
     void initStatistic(IEnvironmentMediator& mediator);
     void layOut();
+    /// The store, the send queue, the promotions and the social side, over the device's settings.
+    void bindOnline();
+    void saveUser() const;
 
     static ApplicationLauncher* current_;
     Host* host_ = nullptr;
@@ -58,6 +66,13 @@ private:
     std::shared_ptr<JSONAsset> rootFile_;
     std::shared_ptr<WorldData> world_;
     std::shared_ptr<SystemController> system_;
+    std::shared_ptr<PurchaseControllerAndroid> purchases_;
+    std::shared_ptr<MobileStatisticPreprocessor> sendQueue_;
+    std::shared_ptr<PromoController> promo_;
+    std::shared_ptr<CrossPromoController> crossPromo_;
+    std::unique_ptr<OnlineServices> online_;
+    /// The mail starts once, when the game has its player.
+    bool mailStarted_ = false;
 };
 
 } // namespace tovik

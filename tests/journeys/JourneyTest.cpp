@@ -378,5 +378,23 @@ TEST_F(Journey, WithoutALifeALevelOffersLivesAndARefillLeadsOnToTheLevel) {
     EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
 }
 
+TEST_F(Journey, TheFirstLevelPlaysWithTheOnlineSideBoundWhetherTheStoreIsTheStandInOrNone) {
+    // Without settings the store and the social network are unsupported and nothing is queued to be sent.
+    const DriveRun offline = drive(journey("first_win.drive"), storage);
+    ASSERT_EQ(offline.exit, 0) << offline.errors;
+    ASSERT_EQ(offline.states.size(), 2u);
+    EXPECT_EQ(offline.states[1]["player"]["levels"].numberOr(0), 2);
+    EXPECT_FALSE(fs::exists(storage / "stat_queue.db"));
+
+    const fs::path settings = folder.path() / "deployment.settings";
+    std::ofstream(settings) << "store=standin\n";
+    const fs::path standInStorage = folder.path() / "standin";
+    const DriveRun standIn =
+        drive(journey("first_win.drive"), standInStorage, "--settings '" + settings.string() + "'");
+    ASSERT_EQ(standIn.exit, 0) << standIn.errors;
+    ASSERT_EQ(standIn.states.size(), 2u);
+    EXPECT_EQ(standIn.states[1]["player"]["levels"].numberOr(0), 2);
+}
+
 } // namespace
 } // namespace tovik::testing
