@@ -55,13 +55,17 @@ bool looksLikeToken(std::string_view segment) {
     return hasDigit && segment.find('.') == std::string_view::npos;
 }
 
-std::string redactPath(std::string_view path) {
+std::string redactPath(std::string_view path, const std::vector<std::string>& secrets = {}) {
     std::string out;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = std::min(path.find('/', start), path.size());
         const std::string_view segment = path.substr(start, slash - start);
-        out += looksLikeToken(segment) ? std::string_view("***") : segment;
+        const bool secret =
+            !segment.empty() && std::any_of(secrets.begin(), secrets.end(), [&](const std::string& hidden) {
+                return !hidden.empty() && (segment == hidden || segment == percentEncode(hidden));
+            });
+        out += secret || looksLikeToken(segment) ? std::string_view("***") : segment;
         if (slash == path.size()) {
             break;
         }
@@ -142,10 +146,14 @@ std::optional<Resolved> resolve(std::string_view address, std::string* error) {
 }
 
 std::string redact(std::string_view address) {
+    return redact(address, {});
+}
+
+std::string redact(std::string_view address, const std::vector<std::string>& secrets) {
     const std::string_view bare = withoutQuery(address);
     const std::size_t colon = schemeEnd(bare);
     if (colon == std::string_view::npos || bare.substr(colon + 1, 2) != "//") {
-        return redactPath(bare);
+        return redactPath(bare, secrets);
     }
     const std::size_t authorityStart = colon + 3;
     const std::size_t pathStart = std::min(bare.find('/', authorityStart), bare.size());
@@ -153,7 +161,8 @@ std::string redact(std::string_view address) {
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
         authority = authority.substr(at + 1);
     }
-    return std::string(bare.substr(0, authorityStart)) + std::string(authority) + redactPath(bare.substr(pathStart));
+    return std::string(bare.substr(0, authorityStart)) + std::string(authority) +
+           redactPath(bare.substr(pathStart), secrets);
 }
 
 std::string percentEncode(std::string_view text) {

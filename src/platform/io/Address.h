@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Addresses as content, servers and layouts give them. An address without a scheme names a packaged file of the
 /// application directory; an address with a scheme is fetched from the web, over http or https only.
@@ -31,6 +32,8 @@ struct Resolved {
 /// The address as it may be logged: no query, no fragment, no user name or password, and every path segment that
 /// looks like a token or a key replaced by "***". Every address that may carry a token goes through this first.
 [[nodiscard]] std::string redact(std::string_view address);
+/// The same, with also each path segment equal to one of `secrets` (as written or percent-encoded) replaced.
+[[nodiscard]] std::string redact(std::string_view address, const std::vector<std::string>& secrets);
 
 /// A text percent-encoded for a path segment or a form field: letters, digits and "-._~" stay, all else is "%XX".
 [[nodiscard]] std::string percentEncode(std::string_view text);

@@ -279,7 +279,7 @@ HttpClient::Id HttpClient::send(HttpRequest request, const Object& owner, Done d
     transfer->id = id;
     transfer->owner = OwnerLink(&owner);
     transfer->done = std::move(done);
-    transfer->shownUrl = address::redact(request.url);
+    transfer->shownUrl = address::redact(request.url, request.secrets);
     transfer->limit = state_->settings.maxReplyBytes;
 
     auto answerLater = [&](HttpReply reply) {

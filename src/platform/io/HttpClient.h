@@ -29,6 +29,9 @@ struct HttpRequest {
     std::string body;
     std::string contentType = "application/octet-stream";
     Fields headers;
+    /// Path segments that the log must never show, such as a short token that does not look like one: each is
+    /// hidden as "***" wherever the address is shown.
+    std::vector<std::string> secrets;
 
     [[nodiscard]] static HttpRequest get(std::string url);
     [[nodiscard]] static HttpRequest post(std::string url, Fields form);

@@ -365,6 +365,10 @@ void ServerControllerMobile::fail(const std::string& ident, const std::string& u
 }
 
 void ServerControllerMobile::sendGuarded(const std::string& ident, HttpRequest request, bool answers) {
+    // The client's own log hides the token too, however short it is.
+    if (const auto& token = ApplicationProperties::LOCAL_TOKEN; token && !token->empty()) {
+        request.secrets.push_back(*token);
+    }
     const std::string url = request.url;
     auto id = std::make_shared<HttpClient::Id>();
     *id = http_.send(std::move(request), *this,

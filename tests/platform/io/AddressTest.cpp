@@ -59,6 +59,12 @@ TEST(Address, RedactionKeepsNoQueryCredentialOrToken) {
     for (const auto& [given, expected] : cases) {
         EXPECT_EQ(address::redact(given), expected) << given;
     }
+    // A short token looks like any word; named as a secret it is hidden all the same, also percent-encoded.
+    EXPECT_EQ(address::redact("https://game.example/mail/list/3/k3y?anticache=1", {"k3y"}),
+              "https://game.example/mail/list/3/***");
+    EXPECT_EQ(address::redact("https://game.example/player/sync/a%2Fb", {"a/b"}),
+              "https://game.example/player/sync/***");
+    EXPECT_EQ(address::redact("https://game.example/player/sync/list", {""}), "https://game.example/player/sync/list");
 }
 
 TEST(Address, PercentEncodingKeepsOnlyUnreservedCharacters) {
