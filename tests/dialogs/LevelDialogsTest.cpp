@@ -215,6 +215,14 @@ TEST_F(LevelDialogs, TheReviveCountsDownOnlyOnTopAndEndsWithOneAnswer) {
     pressIn(bought, "btnBuy");
     step(20 * 60);
     EXPECT_EQ(answers, (std::vector<std::string>{"exit", "revive"}));
+
+    // Its close button gives the offer up, once.
+    auto closed = DialogManager::open(REVIVE_DIALOG, true, {std::string("frag"), diamonds(10), revive, exit});
+    step(1);
+    pressIn(closed, "btnClose");
+    step(20 * 60);
+    EXPECT_EQ(answers, (std::vector<std::string>{"exit", "revive", "exit"}));
+    EXPECT_TRUE(DialogManager::opened().empty());
 }
 
 TEST_F(LevelDialogs, ABoosterPackCostsItsSizeTimesThePriceInDiamonds) {
