@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Bench.h"
+#include "ChildProcess.h"
 #include "GameFigures.h"
 #include "RenderLoops.h"
 #include "app/Game.h"
@@ -208,38 +209,8 @@ GameTiming runGame(const std::chrono::steady_clock::time_point started) {
 }
 
 GameTiming inChild() {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        throw std::runtime_error("no pipe for the child process");
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        throw std::runtime_error("no child process");
-    }
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const std::string fd = std::to_string(pipeEnds[1]);
-        execl("/proc/self/exe", "tovik_bench", kGameChildOption, fd.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
     Reply reply{};
-    std::size_t got = 0;
-    while (got < sizeof reply) {
-        const ssize_t n = read(pipeEnds[0], reinterpret_cast<char*>(&reply) + got, sizeof reply - got);
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (got != sizeof reply) {
-        throw std::runtime_error(WIFSIGNALED(status)
-                                     ? "the game's process died of signal " + std::to_string(WTERMSIG(status))
-                                     : "the game's process ended without a result");
-    }
+    runChild({kGameChildOption}, &reply, sizeof reply, "the game's process");
     if (reply.error[0] != '\0') {
         throw std::runtime_error(reply.error);
     }

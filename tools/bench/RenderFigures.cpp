@@ -14,6 +14,7 @@
 #include "Allocations.h"
 #include "Bench.h"
 #include "BenchWindow.h"
+#include "ChildProcess.h"
 #include "RenderLoops.h"
 #include "platform/core/Object.h"
 #include "platform/display/Image.h"
@@ -87,41 +88,10 @@ struct Reply {
     char error[240];
 };
 
-/// Runs one loop in a fresh process and hands back its timing. The child is this program started anew rather than a
-/// bare fork: by now the parent may run the graphics driver's threads, and a fork would inherit their locks held.
+/// Runs one loop in a fresh process and hands back its timing.
 scene::Timing inChild(const char* loop) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        throw std::runtime_error("no pipe for the child process");
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        throw std::runtime_error("no child process");
-    }
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const std::string fd = std::to_string(pipeEnds[1]);
-        execl("/proc/self/exe", "tovik_bench", kRenderChildOption, loop, fd.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
     Reply reply{};
-    std::size_t got = 0;
-    while (got < sizeof reply) {
-        const ssize_t n = read(pipeEnds[0], reinterpret_cast<char*>(&reply) + got, sizeof reply - got);
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (got != sizeof reply) {
-        throw std::runtime_error(WIFSIGNALED(status)
-                                     ? "the child process died of signal " + std::to_string(WTERMSIG(status))
-                                     : "the child process ended without a result");
-    }
+    runChild({kRenderChildOption, loop}, &reply, sizeof reply, "the render loop's process");
     if (reply.error[0] != '\0') {
         throw std::runtime_error(reply.error);
     }

@@ -6,6 +6,7 @@
 
 #include "Driver.h"
 #include "FieldCommands.h"
+#include "OwnerCalls.h"
 #include "bot/Bot.h"
 #include "bot/FieldSnapshot.h"
 #include "bot/ShotPath.h"
@@ -14,36 +15,6 @@
 
 namespace tovik {
 namespace {
-
-/// Hears the field turn to its owner for a decision that a script has no part in: the shots are out, a shot
-/// settled by a flower, a game-over counter ran out.
-class OwnerCalls : public Object {
-public:
-    explicit OwnerCalls(GameScene& scene) : scene_(std::static_pointer_cast<GameScene>(scene.shared_from_this())) {}
-    ~OwnerCalls() override {
-        if (auto scene = scene_.lock()) {
-            scene->removeEventListenersOf(this);
-        }
-    }
-    OwnerCalls(const OwnerCalls&) = delete;
-    OwnerCalls& operator=(const OwnerCalls&) = delete;
-    [[nodiscard]] bool called() const { return called_; }
-
-protected:
-    void created() override {
-        Object::created();
-        if (auto scene = scene_.lock()) {
-            for (const char* type : {GameSceneEvent::BUBBLES_ZERO, GameSceneEvent::GAME_OVER_BUBBLE_FRAG,
-                                     GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT}) {
-                scene->addEventListener(type, this, [this](Event&) { called_ = true; });
-            }
-        }
-    }
-
-private:
-    std::weak_ptr<GameScene> scene_;
-    bool called_ = false;
-};
 
 /// Where a finger goes, in the field's units, to aim along the bot's choice: the window only takes whole pixels, so
 /// of the pixels around the ideal point the one whose aim still lands in the chosen cell and turns least from the
