@@ -213,6 +213,37 @@ TEST_F(Journey, BothRevivesArePaidAndPlayGoesOn) {
     EXPECT_EQ(savedState(storage)["cash"].numberOr(-1), 82);
 }
 
+TEST_F(Journey, ABoosterWithNoneInStockIsBoughtThenUsedAtOnce) {
+    Value levels = Value::array();
+    for (int level = 1; level <= 8; ++level) {
+        levels.push(Value::object({{"ident", std::to_string(level)}, {"starsNum", 2}, {"points", 20000}}));
+    }
+    levels.push(Value::object({{"ident", "9"}}));
+    writeState(storage, Value::object({{"lives", 5}, {"cash", 100}, {"levels", levels}}));
+    const DriveRun run = drive(journey("booster_bought.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 3u);
+    const auto cash = [&](std::size_t i) { return run.states[i]["player"]["cash"].numberOr(-1); };
+    const auto queue = [&](std::size_t i) { return json::stringify(run.states[i]["field"]["queue"]); };
+    EXPECT_EQ(cash(0), 100) << "nothing is taken by the offer";
+    EXPECT_EQ(cash(1), 85) << "a pack of three at 5 diamonds each";
+    EXPECT_EQ(run.states[1]["field"]["queue"][0].textOr(""), "penguin") << queue(1);
+    EXPECT_EQ(run.states[2]["field"]["queue"][0].textOr(""), run.states[1]["field"]["queue"][1].textOr("?"))
+        << "the penguin was fired and the next bubble moved up";
+    EXPECT_GT(run.states[2]["field"]["points"].numberOr(0), 0) << "the penguin popped its way up";
+    EXPECT_TRUE(run.states[2]["field"]["status"].isNull()) << "play goes on";
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["cash"].numberOr(-1), 85);
+    bool found = false;
+    for (const Value& booster : saved["boosters"].items()) {
+        if (booster["ident"].textOr("") == "11") {
+            found = true;
+            EXPECT_EQ(booster["num"].numberOr(-1), 2) << "three bought, one used";
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(Journey, AGameKilledInMidLevelCostsOneLifeAtTheNextStart) {
     const DriveRun killed = drive(journey("killed_in_level.drive"), storage);
     ASSERT_EQ(killed.exit, 0) << killed.errors;
