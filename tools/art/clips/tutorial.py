@@ -139,7 +139,7 @@ def frozen():
 
 
 def honeycomb():
-    sc = Scene('Tutor_33', 180)
+    sc = Scene('Tutor_33', 150)
     field(sc)
     for c in (0, 1, 2, 5, 6, 7, 8, 9):
         ball(sc, 5, cell(0, c))
@@ -416,12 +416,14 @@ def flower():
                       [_, _, _, 2, 2, _, 0, 0, _],
                       [_, _, _, _, _, _, _, _, _, _]])
     fx, fy = cell(2, 4)
-    ding = sc.actor(Clip('Bubbles', 'Bubbles_Ding'), 'flower', Track(0, x=fx, y=fy), DING * BALL)
+    place = Track(0, x=fx, y=fy)
+    ding = sc.actor(Clip('Bubbles', 'Bubbles_Ding'), 'flower', place, DING * BALL)
     ding.play(0, 'Ding_Idle_1').play(50, 'Ding_Idle_1')
     gun = Gun(sc, 3)
     # A shot that settles beside the flower loses the level.
     shot, arrive = gun.shoot(10, [CANNON, cell(2, 5)], next_colour=0)
     ding.play(arrive, 'Ding_boon').then('Ding_leaf')
+    place.hold(arrive).to(arrive + 10, 'back', s=1.8).hold(arrive + 52).to(arrive + 58, 'io', s=1)
     sc.part('cross', Track(arrive + 6, x=0, y=40, s=0.3, a=0).to(arrive + 14, 'back', s=1, a=1)
             .hold(arrive + 52).to(arrive + 58, 'out', a=0).hide(arrive + 59))
     shot.hold(arrive + 52).to(arrive + 58, 'out', a=0).hide(arrive + 59)
