@@ -7,6 +7,7 @@ the median shots of the wins as a line, by level, with the 90 % and 30 % targets
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import trials  # noqa: E402
 
