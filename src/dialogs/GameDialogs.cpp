@@ -1,5 +1,6 @@
 #include "dialogs/GameDialogs.h"
 
+#include "dialogs/BankDialog.h"
 #include "dialogs/BuyBoosterDialog.h"
 #include "dialogs/BuyBubblesDialog.h"
 #include "dialogs/InfoIconDialog.h"
@@ -24,6 +25,7 @@ void registerGameDialogs() {
     CustomizationController::registerClass<TutorialDialog>(TUTORIAL_DIALOG);
     CustomizationController::registerClass<SettingsPanelMobile>(SETTINGS_PANEL_MOBILE);
     CustomizationController::registerClass<InfoIconDialog>(INFO_ICON_DIALOG);
+    CustomizationController::registerClass<BankDialog>(BANK_DIALOG);
     // Not one of the game's own: the interface kit's sample, for a developer to open by key.
     CustomizationController::registerClass<SampleDialog>(SampleDialog::KEY);
 }

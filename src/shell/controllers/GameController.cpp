@@ -29,6 +29,7 @@
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/state/UserStateFile.h"
 #include "ui/view/UIScreenSizeContainer.h"
@@ -227,7 +228,9 @@ bool GameController::checkMoney(const MoneyData& price, bool open) {
     if (held != nullptr && held->value() >= price.value()) {
         return true;
     }
-    (void)open;
+    if (open) {
+        DialogServices::openBank();
+    }
     if (const auto& analytics = system_->services().analytics) {
         analytics->trackEvent("lives", god_->levels().amount(), NAN, "Interface", "Diary", "bank");
     }

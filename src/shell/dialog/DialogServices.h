@@ -9,6 +9,8 @@
 
 namespace tovik {
 
+class IEnvironmentMediator;
+class IPurchaseController;
 class MoneyData;
 class UserData;
 
@@ -81,6 +83,13 @@ public:
     /// Uses or buys a booster outside a level (by bubble type: "penguin", "toad", "crab"): the buy controller's road.
     static void buyBooster(const std::string& type);
     static void setBoosterBuyer(std::function<void(const std::string& type)> buy);
+
+    /// The bank's catalogue and purchases; none when the game has no store.
+    [[nodiscard]] static std::shared_ptr<IPurchaseController> purchases();
+    static void setPurchases(std::weak_ptr<IPurchaseController> purchases);
+    /// The one gateway to the social network's stories and to analytics; none in a game without one.
+    [[nodiscard]] static std::shared_ptr<IEnvironmentMediator> mediator();
+    static void setMediator(std::weak_ptr<IEnvironmentMediator> mediator);
 
     /// Where the changes above are raised.
     [[nodiscard]] static EventDispatcher& events();
