@@ -9,6 +9,7 @@
 #include "model/store/BankProductData.h"
 #include "model/user/MoneyData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Loose.h"
 #include "platform/motion/Timer.h"
 #include "platform/motion/TimerService.h"
 #include "shell/Application.h"
@@ -26,7 +27,8 @@ namespace {
 
 double firstQuantity(const BankProductData& product) {
     const auto& values = product.internalValues();
-    return values && !values->empty() ? values->front() : 0;
+    // A page without a readable amount counts as the smallest pack.
+    return values && !values->empty() ? loose::nanToZero(values->front()) : 0;
 }
 
 } // namespace
@@ -81,7 +83,6 @@ BankDialog::displayOrder(std::vector<std::shared_ptr<BankProductData>> packs) {
 }
 
 void BankDialog::initLayoutContent() {
-    onAction(CLOSE_ACTION, [this] { close(); });
     purchases_ = DialogServices::purchases();
     if (!purchases_) {
         log::warn("WARNING! The bank has no store behind it");

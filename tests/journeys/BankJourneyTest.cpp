@@ -163,5 +163,40 @@ TEST_F(BankJourney, TheBankOpenedByItsKeyIsDrawnWholeOnAPhoneAndATablet) {
     }
 }
 
+TEST_F(BankJourney, AnOfferShortOfDiamondsSellsAfterABankPurchaseAndEachOfferIsDrawn) {
+    for (const char* size : {"540x960", "1024x768"}) {
+        SCOPED_TRACE(size);
+        fs::remove_all(storage);
+        const DriveRun run = drive("offers.drive", standIn, size);
+        ASSERT_EQ(run.exit, 0) << run.errors;
+        ASSERT_EQ(run.states.size(), 6u);
+        EXPECT_EQ(run.states[0]["dialogs"].size(), 1u);
+        // 19 diamonds for the toads and a life, with 10 held: the bank opens over the offer.
+        EXPECT_TRUE(shows(run.states[1], "boosterProposeDialog"));
+        EXPECT_TRUE(shows(run.states[1], "bankDialog"));
+        EXPECT_EQ(cash(run.states[2]), 10 + 575);
+        EXPECT_FALSE(shows(run.states[2], "bankDialog"));
+        EXPECT_TRUE(shows(run.states[2], "boosterProposeDialog")) << "the offer waited under the bank";
+        EXPECT_EQ(cash(run.states[3]), 10 + 575 - 19);
+        EXPECT_TRUE(run.states[3]["dialogs"].empty());
+        EXPECT_TRUE(run.states[3]["offerAnswer"]["bought"].boolOr(false));
+        EXPECT_FALSE(run.states[4]["offerAnswer"]["bought"].boolOr(true));
+        EXPECT_EQ(run.states[4]["offerAnswer"]["mode"].textOr(""), "free");
+        // No sale pack in this game's catalogue: the sale closes by itself and leaves nothing busy.
+        EXPECT_TRUE(run.states[5]["dialogs"].empty());
+        EXPECT_FALSE(run.states[5]["busy"].boolOr(true));
+        EXPECT_TRUE(run.states[5]["errors"].empty());
+        for (const char* shot :
+             {"propose_life", "propose_free", "propose_bubbles", "unlock_booster", "unlock_obstacle"}) {
+            const fs::path file = folder.path() / (std::string(shot) + ".png");
+            EXPECT_GT(fs::file_size(file), 10000u) << shot;
+            if (const char* out = std::getenv("TOVIK_SCREENSHOTS")) {
+                fs::copy_file(file, fs::path(out) / (std::string(shot) + "_" + size + ".png"),
+                              fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tovik::testing

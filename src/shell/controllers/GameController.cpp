@@ -176,6 +176,10 @@ void GameController::startComponent() {
     args.baseController = system_;
     components->show(ComponentRegistry::MAP, args);
     components->freeze(true);
+    // A player who holds the sale is shown it as the map opens.
+    if (god_->hasSalePack() && CustomizationController::isRegistered(DialogBindings::OFFER_DIALOG)) {
+        DialogManager::open(DialogBindings::OFFER_DIALOG);
+    }
     AnimationClock::shared().delayCall(this, Duration::seconds(1), [] {
         if (ComponentManager* shown = Application::components()) {
             shown->freeze(false);
