@@ -29,6 +29,7 @@
 #include "online/purchases/PurchaseControllerAndroid.h"
 #include "online/queue/MobileStatisticPreprocessor.h"
 #include "online/queue/SendQueueSetup.h"
+#include "online/social/FacebookMobileEnvironmentMediator.h"
 #include "platform/controls/DeviceForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -189,6 +190,8 @@ void ApplicationLauncher::assetsLoaded() {
     auto mediator = make<BaseEnvironmentMediator>();
     mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
     const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
+    // Until the social network is bound, stories are answered as unavailable.
+    DialogServices::setMediator(mediator);
     services.analytics = analytics;
     services.components = componentBindings();
     services.offerBoosterPack = offerBoosterPack;
@@ -252,6 +255,7 @@ void ApplicationLauncher::bindOnline() {
     if (needs.server) {
         online_ = std::make_unique<OnlineServices>(OnlineServices::build(needs));
         online_->bindDialogs();
+        DialogServices::setMediator(online_->mediator);
     }
 }
 

@@ -24,9 +24,10 @@ struct DialogAnalytics {
 };
 
 /// What the dialogs and the panels need from the rest of the game, filled in by the application once the objects
-/// behind it exist: analytics, the screen state, the social synchronisation and invitation, and the purchase of a
-/// booster. Every slot may stay empty (a test, a game without a network): analytics then go nowhere, the screen state
-/// reads "", the account reads as never synchronised, and nothing is bought.
+/// behind it exist: analytics, the screen state, the social synchronisation and invitation, the purchase of a
+/// booster, the bank's store and the gateway that posts stories. Every slot may stay empty (a test, a game without a
+/// network): analytics then go nowhere, the screen state reads "", the account reads as never synchronised, and
+/// nothing is bought or posted.
 ///
 /// The shell reports the screen state and the synchronisation's signals here; they are raised again as events on
 /// `events()` for the panels that follow them.
