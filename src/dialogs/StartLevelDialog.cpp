@@ -1,14 +1,18 @@
 #include "dialogs/StartLevelDialog.h"
 
+#include <regex>
 #include <stdexcept>
 
 #include "assets/content/LevelDataAsset.h"
 #include "assets/loading/AssetEvent.h"
 #include "assets/localization/LocalizationController.h"
 #include "field/LevelFile.h"
+#include "model/boosters/UserBoosterCollection.h"
+#include "model/boosters/UserBoosterData.h"
 #include "model/levels/LevelPrototypeData.h"
 #include "model/levels/UserLevelData.h"
 #include "model/settings/ApplicationProperties.h"
+#include "model/user/UserData.h"
 #include "platform/core/Log.h"
 #include "platform/io/Bytes.h"
 #include "shell/Application.h"
@@ -20,6 +24,7 @@
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
+#include "shell/frame/BoosterButton.h"
 #include "ui/view/LayoutController.h"
 
 namespace tovik {
@@ -37,8 +42,27 @@ void StartLevelDialog::initLayoutContent() {
         layout().setChildVisible("star" + std::to_string(i), stars >= i);
     }
     setLabelTranslation("headerTextfield", "level_names", level_->proto().ident());
+    lockBoosters();
     onAction(CLOSE_ACTION, [this] { close(); });
     onAction(PLAY_ACTION, [this] { play(); });
+}
+
+void StartLevelDialog::lockBoosters() {
+    UserData* god = UserData::current();
+    const auto& root = layout().view();
+    if (god == nullptr || !root) {
+        return;
+    }
+    static const std::regex button("perk(\\d+)");
+    for (UIComponent* view : root->childrenByReg("perk\\d+")) {
+        auto* booster = dynamic_cast<BoosterButton*>(view);
+        std::smatch id;
+        const std::string name = view->ident().value_or("");
+        if (booster != nullptr && std::regex_match(name, id, button) &&
+            god->boosters().getBoosterByIdent(id[1].str()).isLocked()) {
+            booster->setState(BoosterButton::LOCKED);
+        }
+    }
 }
 
 void StartLevelDialog::play() {

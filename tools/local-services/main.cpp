@@ -97,7 +97,9 @@ public:
 
     void writeSettings(int port) const {
         const std::string base = "http://127.0.0.1:" + std::to_string(port);
-        std::ofstream settings(*data_ / "settings");
+        // Written aside and renamed, so that whoever waits for the file never reads half of it.
+        const fs::path aside = *data_ / "settings.new";
+        std::ofstream settings(aside);
         settings << "server_url=" << base << "\n"
                  << "statistic_url=" << base << "/restv1\n"
                  << "social_url=" << base << "/graph\n"
@@ -105,6 +107,9 @@ public:
                  << "facebook.appId=local\n"
                  << "facebook.openGraphURL=" << base << "/og/\n"
                  << "android.statistic.key=local\n";
+        settings.close();
+        std::error_code error;
+        fs::rename(aside, *data_ / "settings", error);
     }
 
 private:
