@@ -29,6 +29,7 @@
 #include "online/purchases/PurchaseControllerAndroid.h"
 #include "online/queue/MobileStatisticPreprocessor.h"
 #include "online/queue/SendQueueSetup.h"
+#include "online/social/FacebookMobileEnvironmentMediator.h"
 #include "platform/controls/DeviceForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -48,6 +49,7 @@
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/SystemController.h"
 #include "shell/controllers/UserController.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/level/GameContainer.h"
 #include "shell/level/GamePrototypeController.h"
 #include "shell/server/ServerControllerMobile.h"
@@ -156,7 +158,10 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
     AssetList::initialize(root);
     LoaderManager::current().initialize(root["asset_url"].textOr(""));
     AssetManager::current().initialize(root["asset_index"].textOr(""), kAssetScale);
-    ApplicationProperties::BASE_SERVER_URL = root["server_url"].textOr("");
+    // A deployment's settings name the game server where the packaged root file leaves it out.
+    const std::string server = root["server_url"].textOr("");
+    ApplicationProperties::BASE_SERVER_URL =
+        server.empty() ? host_->device().settings().textOr("server_url", "") : server;
     GameController::mainConfigUrl = root["game_config"].textOr("");
     rootFile_->unload();
     Assets::instance().init([this] { assetsLoaded(); },
@@ -185,6 +190,8 @@ void ApplicationLauncher::assetsLoaded() {
     auto mediator = make<BaseEnvironmentMediator>();
     mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
     const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
+    // Until the social network is bound, stories are answered as unavailable.
+    DialogServices::setMediator(mediator);
     services.analytics = analytics;
     services.components = componentBindings();
     services.offerBoosterPack = offerBoosterPack;
@@ -216,10 +223,12 @@ void ApplicationLauncher::bindOnline() {
         }
     };
     hooks.saveUser = [this] { saveUser(); };
-    const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->tooltipLayer();
+    // The stand-ins' sheets play the device's own windows, which lie over the whole game, dialogs included.
+    const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->preloaderLayer();
     purchases_ = makePurchaseController(hooks, device.settings(), &io.stores(), sheetLayer);
     purchases_->setBaseController(system_.get());
     GameServices::setPurchaseFlags(purchases_);
+    DialogServices::setPurchases(purchases_);
     sendQueue_ = installSendQueue(device.storageDirectory(), io.stores(), device);
     promo_ = make<PromoController>(system_.get());
     CrossPromoController::Hooks promoHooks;
@@ -246,6 +255,7 @@ void ApplicationLauncher::bindOnline() {
     if (needs.server) {
         online_ = std::make_unique<OnlineServices>(OnlineServices::build(needs));
         online_->bindDialogs();
+        DialogServices::setMediator(online_->mediator);
     }
 }
 

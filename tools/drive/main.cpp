@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "BankCommands.h"
 #include "DialogCommands.h"
 #include "Driver.h"
 #include "FieldCommands.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
         addDialogCommands(driver);
         addFieldCommands(driver);
         addMapCommands(driver);
+        addBankCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {

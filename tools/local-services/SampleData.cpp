@@ -88,7 +88,7 @@ json sampleWorld() {
 
 std::string productPage(const std::string& page) {
     static constexpr std::array quantities{20, 52, 110, 225, 575};
-    static constexpr std::array prices{"0.99", "1.99", "3.99", "7.99", "17.99"};
+    static constexpr std::array prices{"0.99", "1.99", "3.99", "7.99", "19.99"};
     for (std::size_t i = 0; i < quantities.size(); ++i) {
         if (page != "cash_" + std::to_string(i + 1) + "_mobile.html") {
             continue;

@@ -29,6 +29,7 @@
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/state/UserStateFile.h"
 #include "ui/view/UIScreenSizeContainer.h"
@@ -175,6 +176,10 @@ void GameController::startComponent() {
     args.baseController = system_;
     components->show(ComponentRegistry::MAP, args);
     components->freeze(true);
+    // A player who holds the sale is shown it as the map opens.
+    if (god_->hasSalePack() && CustomizationController::isRegistered(DialogBindings::OFFER_DIALOG)) {
+        DialogManager::open(DialogBindings::OFFER_DIALOG);
+    }
     AnimationClock::shared().delayCall(this, Duration::seconds(1), [] {
         if (ComponentManager* shown = Application::components()) {
             shown->freeze(false);
@@ -227,7 +232,9 @@ bool GameController::checkMoney(const MoneyData& price, bool open) {
     if (held != nullptr && held->value() >= price.value()) {
         return true;
     }
-    (void)open;
+    if (open) {
+        DialogServices::openBank();
+    }
     if (const auto& analytics = system_->services().analytics) {
         analytics->trackEvent("lives", god_->levels().amount(), NAN, "Interface", "Diary", "bank");
     }
