@@ -17,6 +17,7 @@
 #include "assets/loading/LoaderManager.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
+#include "dialogs/FriendViews.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
@@ -52,6 +53,7 @@
 #include "shell/level/GamePrototypeController.h"
 #include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
+#include "ui/extension/AvatarLoader.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
@@ -157,6 +159,10 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
     LoaderManager::current().initialize(root["asset_url"].textOr(""));
     AssetManager::current().initialize(root["asset_index"].textOr(""), kAssetScale);
     ApplicationProperties::BASE_SERVER_URL = root["server_url"].textOr("");
+    // A deployment's settings name the server it talks to.
+    if (const auto server = host_->device().settings().find("server_url")) {
+        ApplicationProperties::BASE_SERVER_URL = *server;
+    }
     GameController::mainConfigUrl = root["game_config"].textOr("");
     rootFile_->unload();
     Assets::instance().init([this] { assetsLoaded(); },
@@ -182,6 +188,8 @@ void ApplicationLauncher::assetsLoaded() {
     services.storageDirectory = host_->device().storageDirectory();
     services.writer = &host_->io().writer();
     services.http = &host_->io().http();
+    // Friends' pictures come from the web.
+    AvatarLoader::setHttpClient(&host_->io().http());
     auto mediator = make<BaseEnvironmentMediator>();
     mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
     const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
@@ -189,6 +197,7 @@ void ApplicationLauncher::assetsLoaded() {
     services.components = componentBindings();
     services.offerBoosterPack = offerBoosterPack;
     services.locale = language_;
+    addFriendViews(services.views);
     services.fatal = [this](const std::string& message) { fatal(message); };
     system_ = make<SystemController>(application_, world_, std::move(services));
     application_->init(system_.get());
@@ -216,7 +225,8 @@ void ApplicationLauncher::bindOnline() {
         }
     };
     hooks.saveUser = [this] { saveUser(); };
-    const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->tooltipLayer();
+    // The stand-ins' sheets play the device's own windows, which lie over everything the game shows, its dialogs too.
+    const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->preloaderLayer();
     purchases_ = makePurchaseController(hooks, device.settings(), &io.stores(), sheetLayer);
     purchases_->setBaseController(system_.get());
     GameServices::setPurchaseFlags(purchases_);
@@ -341,6 +351,7 @@ void ApplicationLauncher::stop() {
         owner_->dispose();
     }
     GameServices::setWorld(nullptr);
+    AvatarLoader::setHttpClient(nullptr);
     Assets::resetInstance();
     current_ = nullptr;
 }

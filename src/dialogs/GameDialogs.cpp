@@ -2,6 +2,8 @@
 
 #include "dialogs/BuyBoosterDialog.h"
 #include "dialogs/BuyBubblesDialog.h"
+#include "dialogs/FacebookConnectLoadingDialog.h"
+#include "dialogs/FacebookSyncMotivationDialog.h"
 #include "dialogs/InfoIconDialog.h"
 #include "dialogs/MessageDialog.h"
 #include "dialogs/PreloaderDialog.h"
@@ -24,6 +26,8 @@ void registerGameDialogs() {
     CustomizationController::registerClass<TutorialDialog>(TUTORIAL_DIALOG);
     CustomizationController::registerClass<SettingsPanelMobile>(SETTINGS_PANEL_MOBILE);
     CustomizationController::registerClass<InfoIconDialog>(INFO_ICON_DIALOG);
+    CustomizationController::registerClass<FacebookConnectLoadingDialog>(FACEBOOK_CONNECT_LOADING_DIALOG);
+    CustomizationController::registerClass<FacebookSyncMotivationDialog>(FACEBOOK_SYNC_MOTIVATION_DIALOG);
     // Not one of the game's own: the interface kit's sample, for a developer to open by key.
     CustomizationController::registerClass<SampleDialog>(SampleDialog::KEY);
 }
