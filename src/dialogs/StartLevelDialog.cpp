@@ -1,5 +1,6 @@
 #include "dialogs/StartLevelDialog.h"
 
+#include <regex>
 #include <stdexcept>
 
 #include "assets/content/LevelDataAsset.h"
@@ -8,9 +9,12 @@
 #include "dialogs/TopFriendsBlock.h"
 #include "dialogs/TopFriendsItem.h"
 #include "field/LevelFile.h"
+#include "model/boosters/UserBoosterCollection.h"
+#include "model/boosters/UserBoosterData.h"
 #include "model/levels/LevelPrototypeData.h"
 #include "model/levels/UserLevelData.h"
 #include "model/settings/ApplicationProperties.h"
+#include "model/user/UserData.h"
 #include "platform/core/Log.h"
 #include "platform/io/Bytes.h"
 #include "shell/Application.h"
@@ -23,6 +27,7 @@
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/DialogServices.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
+#include "shell/frame/BoosterButton.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
@@ -41,6 +46,7 @@ void StartLevelDialog::initLayoutContent() {
         layout().setChildVisible("star" + std::to_string(i), stars >= i);
     }
     setLabelTranslation("headerTextfield", "level_names", level_->proto().ident());
+    lockBoosters();
     onAction(CLOSE_ACTION, [this] { close(); });
     onAction(PLAY_ACTION, [this] { play(); });
     buildRanking();
@@ -71,6 +77,24 @@ void StartLevelDialog::buildRanking() {
 
 void StartLevelDialog::onGiftClick(Event& event) {
     TopFriendsBlock::sendLifeTo(event.data().textOr(""));
+}
+
+void StartLevelDialog::lockBoosters() {
+    UserData* god = UserData::current();
+    const auto& root = layout().view();
+    if (god == nullptr || !root) {
+        return;
+    }
+    static const std::regex button("perk(\\d+)");
+    for (UIComponent* view : root->childrenByReg("perk\\d+")) {
+        auto* booster = dynamic_cast<BoosterButton*>(view);
+        std::smatch id;
+        const std::string name = view->ident().value_or("");
+        if (booster != nullptr && std::regex_match(name, id, button) &&
+            god->boosters().getBoosterByIdent(id[1].str()).isLocked()) {
+            booster->setState(BoosterButton::LOCKED);
+        }
+    }
 }
 
 void StartLevelDialog::play() {

@@ -40,6 +40,8 @@ protected:
     void initLayoutContent() override;
 
 private:
+    /// The booster buttons ("perk" and the booster's id) of boosters that the player has yet to unlock.
+    void lockBoosters();
     void onLoaded();
     void onFailed(const std::string& message);
     void dropLoad();

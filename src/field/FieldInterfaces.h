@@ -65,11 +65,23 @@ public:
     virtual void dispose() {}
 };
 
-/// The field's record of one in-field booster: its bubble type, the stock, and whether it can be used now.
+/// The field's record of one in-field booster: its bubble type, and whether it can be used now. `count` is the
+/// field's own stock, used only when the field is given no `IBoosterStock`.
 struct Booster {
     std::string type;
     int count = 0;
     bool enabled = true;
+};
+
+/// The player's stock of the in-field boosters. The field reads it afresh on every press and spends from it, so that
+/// a purchase or a spend elsewhere shows at once.
+class IBoosterStock {
+public:
+    virtual ~IBoosterStock() = default;
+    /// How many of that booster type ("penguin", "toad", "crab") the player holds.
+    [[nodiscard]] virtual int amount(const std::string& type) const = 0;
+    /// One fewer of that booster type, kept.
+    virtual void spend(const std::string& type) = 0;
 };
 
 /// What the boosters do on the field: the scene hands them the use of a booster and every contact of a shot whose

@@ -498,6 +498,18 @@ void GameScene::dispatch(const char* type, std::shared_ptr<Object> object, bool 
     dispatchEvent(event);
 }
 
+int GameScene::boosterAmount(const Booster& booster) const {
+    return boosterStock_ ? boosterStock_->amount(booster.type) : booster.count;
+}
+
+void GameScene::spendBooster(Booster& booster) {
+    if (boosterStock_) {
+        boosterStock_->spend(booster.type);
+    } else {
+        --booster.count;
+    }
+}
+
 int GameScene::cellingEmptyCells() const {
     return static_cast<int>(ConfigBubbles::ballLine_oddNumber().value()) -
            static_cast<int>(const_cast<BubbleGrid&>(grid_).topRow().size());

@@ -107,6 +107,10 @@ public:
     [[nodiscard]] const std::vector<std::string>& obstaclesList() const { return grid_.obstaclesList(); }
     [[nodiscard]] std::vector<std::string>& superAvBallTypes() { return grid_.superAvBallTypes(); }
     [[nodiscard]] std::vector<Booster>& boosters() { return boosters_; }
+    /// Where the boosters come from: the player's stock; without one each booster's own `count`.
+    void setBoosterStock(std::shared_ptr<IBoosterStock> stock) { boosterStock_ = std::move(stock); }
+    [[nodiscard]] int boosterAmount(const Booster& booster) const;
+    void spendBooster(Booster& booster);
 
     [[nodiscard]] Cannon& cannon() { return *cannon_; }
     [[nodiscard]] BubbleShuffler& cannonQueue() { return *cannonQueue_; }
@@ -209,6 +213,7 @@ private:
     Baskets baskets_;
     FieldParticles particles_;
     std::vector<Booster> boosters_;
+    std::shared_ptr<IBoosterStock> boosterStock_;
     std::vector<std::string> startBalls_;
     std::vector<std::string> excluded_;
     // The view of every body that carries one, by the body's serial, so that walks over it keep one order.

@@ -2,7 +2,10 @@
 
 #include "platform/core/Event.h"
 
+#include "field/FieldInterfaces.h"
+
 #include <memory>
+#include <optional>
 
 namespace tovik {
 
@@ -32,6 +35,8 @@ public:
         : Event(std::move(type), bubbles), object(std::move(object)) {}
 
     std::shared_ptr<Object> object;
+    /// The booster that a booster's use or purchase event speaks of, as it stood when the event was raised.
+    std::optional<Booster> booster;
 };
 
 } // namespace tovik

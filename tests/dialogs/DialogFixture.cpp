@@ -18,6 +18,7 @@
 #include "platform/text/FontLibrary.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/Dialog.h"
+#include "shell/frame/BoosterButton.h"
 #include "ui/controller/UIController.h"
 #include "ui/managers/UIManager.h"
 #include "ui/managers/UIVariablesManager.h"
@@ -93,7 +94,10 @@ void DialogTest::SetUp() {
     UIController::inst().debugDrawVisible = false;
     UIController::inst().setStage(stage);
     UIController::inst().resize();
-    registerLayoutElementTypes();
+    // The game's own view types, as the running game registers them.
+    NeighbourViewTypes views;
+    views.boosterButton = [](const Value& description) { return make<BoosterButton>(description); };
+    registerLayoutElementTypes(views);
     DialogManager::reset();
     CustomizationController::reset();
     layer = make<UIScreenSizeContainer>(false, true);

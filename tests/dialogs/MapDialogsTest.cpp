@@ -9,8 +9,10 @@
 #include "model/settings/ApplicationProperties.h"
 #include "model/support/ModelWorld.h"
 #include "model/user/MoneyData.h"
+#include "platform/core/Json.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/frame/BoosterButton.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIComponent.h"
 #include "ui/view/UITextField.h"
@@ -69,6 +71,25 @@ TEST_F(MapDialogs, TheStartWindowShowsTheLevelsNameAndItsBestStars) {
     EXPECT_TRUE(shows(dialog, "star2"));
     EXPECT_FALSE(shows(dialog, "star3"));
     EXPECT_THROW((void)StartLevelDialog(nullptr), std::invalid_argument);
+}
+
+TEST_F(MapDialogs, TheStartWindowLocksTheBoostersThatUnlockLaterButNeverTheToad) {
+    model.world->readConfiguration(
+        Value::object({{"booster_prototypes",
+                        json::parse(R"([{"ident": "11", "lockLevelIdent": "2"}, {"ident": "12", "lockLevelIdent": "30"},
+                          {"ident": "13", "lockLevelIdent": "3"}])")
+                            .value()}}));
+    level("1")->writePass(300, 1);
+    auto dialog = DialogManager::open(START_LEVEL_DIALOG, false, {level("2")});
+    step(2);
+    const auto state = [&](const char* ident) {
+        auto* button = dynamic_cast<BoosterButton*>(layoutOf(dialog).child(ident));
+        return button != nullptr ? button->state() : std::string("<none>");
+    };
+    EXPECT_EQ(state("perk11"), BoosterButton::AVALIABLE) << "unlocked on the level shown";
+    EXPECT_EQ(state("perk12"), BoosterButton::AVALIABLE);
+    EXPECT_EQ(state("perk13"), BoosterButton::LOCKED);
+    EXPECT_FALSE(dynamic_cast<BoosterButton&>(*layoutOf(dialog).child("perk13")).isEnabled());
 }
 
 TEST_F(MapDialogs, EachLossShowsItsReasonAndGivingUpIsToldOnceWithOneRunOfTheClosingSteps) {

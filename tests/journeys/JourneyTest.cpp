@@ -1,108 +1,9 @@
+#include "JourneySupport.h"
+
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "LevelSource.h"
-#include "platform/core/Json.h"
-#include "platform/io/Files.h"
-#include "platform/io/TempFolder.h"
 
 namespace tovik::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr std::int64_t kStart = 1'735'689'600'000;
-
-struct DriveRun {
-    int exit = -1;
-    std::vector<Value> states;
-    std::string errors;
-};
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-fs::path journey(const std::string& name) {
-    return fs::path(__FILE__).parent_path() / name;
-}
-
-/// Runs the driver on a script with a storage folder and more options; every line of standard output is a state.
-DriveRun drive(const std::string& script, const fs::path& storage, const std::string& options = {},
-               const fs::path& content = TOVIK_CONTENT_DIR) {
-    const fs::path out = storage.parent_path() / (storage.filename().string() + ".out");
-    const fs::path err = storage.parent_path() / (storage.filename().string() + ".err");
-    const std::string command = std::string(TOVIK_DRIVE) + " --content '" + content.string() + "' --storage '" +
-                                storage.string() + "' " + options + " < '" + script + "' > '" + out.string() +
-                                "' 2> '" + err.string() + "'";
-    DriveRun run;
-    const int status = std::system(command.c_str());
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(read(out));
-    for (std::string line; std::getline(lines, line);) {
-        if (auto state = json::parse(line)) {
-            run.states.push_back(*state);
-        }
-    }
-    run.errors = read(err);
-    return run;
-}
-
-/// A copy of the content build in which some levels (by number) are built from these journeys' own level sources.
-fs::path contentWith(const fs::path& folder, const std::vector<std::pair<int, std::string>>& levels) {
-    const fs::path content = folder / "content";
-    fs::copy(TOVIK_CONTENT_DIR, content, fs::copy_options::recursive);
-    for (const auto& [number, source] : levels) {
-        const std::string xml = pack::levelXml(pack::readLevel(read(journey("levels") / source), source));
-        std::string name = std::to_string(number);
-        name.insert(0, 3 - std::min<std::size_t>(3, name.size()), '0');
-        EXPECT_TRUE(files::writeAtomically(content / "data/levels" / (name + ".xml"), bytesOf(xml)));
-    }
-    return content;
-}
-
-Value savedState(const fs::path& storage) {
-    const auto text = files::readText(storage / "data/state.json");
-    const auto parsed = text ? json::parse(*text) : std::nullopt;
-    return parsed && parsed->isArray() && !parsed->empty() ? (*parsed)[0] : Value();
-}
-
-/// Puts a saved state of one player in place of the seed's.
-void writeState(const fs::path& storage, const Value& player) {
-    fs::create_directories(storage / "data");
-    Value list = Value::array();
-    list.push(player);
-    ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(list))));
-}
-
-class Journey : public ::testing::Test {
-protected:
-    TempFolder folder;
-    fs::path storage = folder.path() / "storage";
-};
-
-bool hasDialog(const Value& state, const std::string& key) {
-    const Value& dialogs = state["dialogs"];
-    for (std::size_t i = 0; i < dialogs.size(); ++i) {
-        if (dialogs[i].textOr("") == key) {
-            return true;
-        }
-    }
-    return false;
-}
 
 TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSavedState) {
     const DriveRun run = drive(journey("new_player.drive"), storage);
@@ -211,6 +112,37 @@ TEST_F(Journey, BothRevivesArePaidAndPlayGoesOn) {
     EXPECT_EQ(field["rows"][0][0].textOr(""), "game_over");
     EXPECT_EQ(field["rows"][0][10].textOr(""), "flower");
     EXPECT_EQ(savedState(storage)["cash"].numberOr(-1), 82);
+}
+
+TEST_F(Journey, ABoosterWithNoneInStockIsBoughtThenUsedAtOnce) {
+    Value levels = Value::array();
+    for (int level = 1; level <= 8; ++level) {
+        levels.push(Value::object({{"ident", std::to_string(level)}, {"starsNum", 2}, {"points", 20000}}));
+    }
+    levels.push(Value::object({{"ident", "9"}}));
+    writeState(storage, Value::object({{"lives", 5}, {"cash", 100}, {"levels", levels}}));
+    const DriveRun run = drive(journey("booster_bought.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 3u);
+    const auto cash = [&](std::size_t i) { return run.states[i]["player"]["cash"].numberOr(-1); };
+    const auto queue = [&](std::size_t i) { return json::stringify(run.states[i]["field"]["queue"]); };
+    EXPECT_EQ(cash(0), 100) << "nothing is taken by the offer";
+    EXPECT_EQ(cash(1), 85) << "a pack of three at 5 diamonds each";
+    EXPECT_EQ(run.states[1]["field"]["queue"][0].textOr(""), "penguin") << queue(1);
+    EXPECT_EQ(run.states[2]["field"]["queue"][0].textOr(""), run.states[1]["field"]["queue"][1].textOr("?"))
+        << "the penguin was fired and the next bubble moved up";
+    EXPECT_GT(run.states[2]["field"]["points"].numberOr(0), 0) << "the penguin popped its way up";
+    EXPECT_TRUE(run.states[2]["field"]["status"].isNull()) << "play goes on";
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["cash"].numberOr(-1), 85);
+    bool found = false;
+    for (const Value& booster : saved["boosters"].items()) {
+        if (booster["ident"].textOr("") == "11") {
+            found = true;
+            EXPECT_EQ(booster["num"].numberOr(-1), 2) << "three bought, one used";
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(Journey, AGameKilledInMidLevelCostsOneLifeAtTheNextStart) {

@@ -28,6 +28,12 @@ const char* pressSound(const std::string& type) {
     return "Toad_0";
 }
 
+void raise(GameScene& scene, const char* type, const Booster& booster) {
+    GameSceneEvent event(type, nullptr, true);
+    event.booster = booster;
+    scene.dispatchEvent(event);
+}
+
 FriendBubble* firedPerk(GameScene& scene) {
     if (!scene.shot().inFlight()) {
         return nullptr;
@@ -42,8 +48,8 @@ void FieldBoosters::usePerk(GameScene& scene, const std::string& type) {
     if (!booster || scene.cannonBlocked()) {
         return;
     }
-    if (booster->count <= 0) {
-        scene.dispatch(GameSceneEvent::BUY_BOOSTER, nullptr, true);
+    if (scene.boosterAmount(*booster) <= 0) {
+        raise(scene, GameSceneEvent::BUY_BOOSTER, *booster);
         return;
     }
     auto& cannon = scene.cannon();
@@ -75,7 +81,7 @@ void FieldBoosters::usePerk(GameScene& scene, const std::string& type) {
         if (scene.cannonBallsCounter() == 2 && cannon.numBubbles() == 1) {
             cannon.enqueue(first);
         }
-        --booster->count;
+        scene.spendBooster(*booster);
         auto* toad = dynamic_cast<RandomFrogBubble*>(perk.get());
         aimColour = toad ? toad->currentType() : type;
     } else if (auto* toad = dynamic_cast<RandomFrogBubble*>(first.get()); toad && type == BubbleData::TYPE_TOAD) {
@@ -85,12 +91,12 @@ void FieldBoosters::usePerk(GameScene& scene, const std::string& type) {
             log::warn("The {} booster cannot be used now: {}", type, error.what());
             return;
         }
-        --booster->count;
+        scene.spendBooster(*booster);
         aimColour = toad->currentType();
     } else {
         return;
     }
-    scene.dispatch(GameSceneEvent::USE_BOOSTER, nullptr, true);
+    raise(scene, GameSceneEvent::USE_BOOSTER, *booster);
     scene.spinner().setColorType(aimColour);
 }
 

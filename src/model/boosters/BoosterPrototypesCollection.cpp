@@ -8,6 +8,15 @@
 
 namespace tovik {
 
+std::vector<const BoosterPrototype*> BoosterPrototypesCollection::list() const {
+    std::vector<const BoosterPrototype*> all;
+    all.reserve(byIdent_.size());
+    for (const auto& [ident, booster] : byIdent_) {
+        all.push_back(booster.get());
+    }
+    return all;
+}
+
 BoosterPrototype* BoosterPrototypesCollection::getProtoByIdent(std::string_view ident) const {
     const auto found = byIdent_.find(ident);
     return found != byIdent_.end() ? found->second.get() : nullptr;

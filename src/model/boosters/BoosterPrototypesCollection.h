@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/boosters/BoosterPrototype.h"
 #include "model/tree/DataValueObjectContainer.h"
@@ -16,6 +17,8 @@ class WorldData;
 class BoosterPrototypesCollection final : public DataValueObjectContainer {
 public:
     [[nodiscard]] BoosterPrototype* getProtoByIdent(std::string_view ident) const;
+    /// Every booster of the catalogue, by ident.
+    [[nodiscard]] std::vector<const BoosterPrototype*> list() const;
     [[nodiscard]] std::string className() const override { return "BoosterPrototypesCollection"; }
 
 protected:

@@ -74,8 +74,8 @@ void GameController::onConfigLoaded() {
             userController_->saveUser();
         }
     };
-    buyController_ =
-        make<BuyController>(system_, *god_, saveUser, system_->services().analytics, BuyController::OfferPack{});
+    buyController_ = make<BuyController>(system_, *god_, saveUser, system_->services().analytics,
+                                         system_->services().offerBoosterPack);
     try {
         world.readConfiguration(config_->content());
     } catch (const std::exception& e) {

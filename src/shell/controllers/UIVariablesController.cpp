@@ -1,5 +1,7 @@
 #include "shell/controllers/UIVariablesController.h"
 
+#include "model/boosters/BoosterPrototype.h"
+#include "model/boosters/BoosterPrototypesCollection.h"
 #include "model/boosters/UserBoosterCollection.h"
 #include "model/boosters/UserBoosterData.h"
 #include "model/tree/DataEvents.h"
@@ -26,6 +28,7 @@ void UIVariablesController::onAdded(Event& event) {
     }
     world_->addEventListener(MoneyDataEvent::MONEY_VALUE_CHANGE, this, &UIVariablesController::onMoneyChange);
     god->boosters().addEventListener(DataBaseEvent::CHANGE, this, &UIVariablesController::onBoostersChange);
+    onBoostersChange();
 }
 
 void UIVariablesController::onMoneyChange() {
@@ -44,6 +47,10 @@ void UIVariablesController::onBoostersChange() {
     UserData* god = world_->god();
     if (god == nullptr) {
         return;
+    }
+    // A booster that the player never held has no record yet; its buttons show "+" all the same.
+    for (const BoosterPrototype* known : world_->boosterPrototypes().list()) {
+        god->boosters().getBoosterByIdent(known->ident());
     }
     for (UserBoosterData* booster : god->boosters().list()) {
         const std::string name = std::string(ui_variables::TEXTVAR_PERK_AMOUNT_PREFIX) + booster->ident();

@@ -5,11 +5,14 @@
 #include "assets/localization/ApplicationLocale.h"
 #include "assets/localization/ILocalizationController.h"
 #include "assets/sound/SoundManager.h"
+#include "field/BubbleFactory.h"
 #include "field/FieldAssembly.h"
 #include "field/GameSceneEvent.h"
 #include "field/GameSceneState.h"
 #include "field/bubbles/FragileBubble.h"
 #include "field/bubbles/GameOverBubble.h"
+#include "model/boosters/BoosterPrototype.h"
+#include "model/boosters/BoosterPrototypesCollection.h"
 #include "model/events/GameEvents.h"
 #include "model/levels/LevelPrototypesCollectionData.h"
 #include "model/levels/UserLevelCollection.h"
@@ -43,6 +46,7 @@
 #include "shell/level/GameContainer.h"
 #include "shell/level/GamePrototypeComponent.h"
 #include "shell/level/LevelResult.h"
+#include "shell/level/PlayerBoosterStock.h"
 
 namespace tovik {
 namespace {
@@ -131,6 +135,7 @@ void GamePrototypeController::construct() {
     game_->ident = args().ident();
     game_->addEventListener(GameSceneEvent::CLOSE, this, &GamePrototypeController::onNeedClose);
     game_->addEventListener(GameSceneEvent::BUY_BOOSTER, this, &GamePrototypeController::onBuyBooster);
+    game_->addEventListener(GameSceneEvent::USE_BOOSTER, this, &GamePrototypeController::onUseBooster);
     game_->addEventListener(GameSceneEvent::BUBBLES_ZERO, this, &GamePrototypeController::onBubblesZero);
     game_->addEventListener(GameSceneEvent::END_GAME, this, &GamePrototypeController::onEndGame);
     game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT, this,
@@ -146,6 +151,15 @@ void GamePrototypeController::construct() {
     if (god == nullptr) {
         return;
     }
+    // The field may outlive this controller on the stage for a frame: its stock reaches the root afresh.
+    game_->setBoosterStock(std::make_shared<PlayerBoosterStock>(*god, [] {
+        Application* shown = Application::current();
+        SystemController* root = shown != nullptr ? shown->system() : nullptr;
+        GameController* games = root != nullptr ? root->gameController() : nullptr;
+        if (games != nullptr && games->userController() != nullptr) {
+            games->userController()->saveUser();
+        }
+    }));
     if (UserLevelData* record = god->levels().getLevelByIdent(args().ident())) {
         game_->cannonQueue().setLuckyRandomChance(ConfigBubbles::luckyBaseChance().value() +
                                                   record->attempts() * ConfigBubbles::luckyChanceAddition().value());
@@ -353,8 +367,26 @@ void GamePrototypeController::onCloseButton() {
         play_);
 }
 
-void GamePrototypeController::onBuyBooster(Event&) {
-    // The field names no booster with this event; the booster buttons of the frame offer their packs themselves.
+void GamePrototypeController::onBuyBooster(Event& event) {
+    const auto& used = static_cast<GameSceneEvent&>(event);
+    GameController* games = gameController();
+    if (used.booster && games != nullptr && games->buyController() != nullptr) {
+        // Once bought, the pack's first booster is used at once (the buy controller presses it again).
+        games->buyController()->buyBoosterByBubbleIdent(used.booster->type);
+    }
+}
+
+void GamePrototypeController::onUseBooster(Event& event) {
+    const auto& used = static_cast<GameSceneEvent&>(event);
+    UserData* god = UserData::current();
+    WorldData* world = god != nullptr ? god->worldData() : nullptr;
+    if (!used.booster || world == nullptr) {
+        return;
+    }
+    const std::string ident = BubbleFactory::getIdentByType(used.booster->type);
+    if (const BoosterPrototype* booster = world->boosterPrototypes().getProtoByIdent(ident)) {
+        track(booster->statisticName(), levelNumber(), NAN, "Booster_Usage", std::nullopt);
+    }
 }
 
 void GamePrototypeController::lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price,

@@ -63,6 +63,7 @@ private:
     void onGameOverMonster(Event& event);
     void onSpiderMonster(Event& event);
     void onBuyBooster(Event& event);
+    void onUseBooster(Event& event);
     /// The options panel's exit button: the quit question.
     void onCloseButton();
     void onNeedClose();

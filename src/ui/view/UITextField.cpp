@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/controls/Control.h"
 #include "platform/core/Loose.h"
 #include "platform/input/InputEvents.h"
-#include "platform/motion/TimerService.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
 #include "ui/managers/UIManager.h"
@@ -70,6 +70,9 @@ void UITextField::applyConfig() {
         label_ = make<UITextLabel>([this]() -> std::shared_ptr<TextRenderer> { return makeRenderer(); });
         label_->setFormat(textFormat());
         label_->setWordWrap(data().wordWrap);
+        // The label makes its renderer when it meets the stage: it is measured then, before its first drawing, so
+        // that a centred text never shows at the left for a frame.
+        label_->addEventListener(control_events::INITIALIZE, this, &UITextField::shrink);
         addChild(label_);
         setTouchable(false);
     }
@@ -86,8 +89,6 @@ std::shared_ptr<UITextFieldTextRenderer> UITextField::makeRenderer() {
     renderer->setSnapToPixels(true);
     renderer->setWordWrap(data().wordWrap);
     renderer->setNativeFilters(data().getNativeFilters());
-    // The first measuring pass waits a moment, so that a field set up in one go is measured once.
-    TimerService::shared().setTimeout(this, 10, [this] { shrink(); });
     return renderer;
 }
 
@@ -191,11 +192,11 @@ void UITextField::inputEntered() {
 }
 
 void UITextField::dispose() {
-    TimerService::shared().stopOwnedBy(this);
     if (input_) {
         input_->dispose();
     }
     if (label_) {
+        label_->removeEventListenersOf(this);
         label_->dispose();
     }
     UIComponent::dispose();
