@@ -98,14 +98,14 @@ void BragDialog::fillBlock(const std::string& ident, UserData* user, bool winner
     } else {
         setText(block, "tfValue", std::to_string(pointsOf(user)));
     }
-    if (UIComponent* place = block->child("imgAvatar")) {
+    // Without a picture of the player the layout's stand-in photo stays.
+    if (UIComponent* place = block->child("imgAvatar"); place != nullptr && user->icon() && !user->icon()->empty()) {
         const float side =
             static_cast<float>(place->description()["properties"]["size"]["width"].numberOr(place->width()));
         auto avatar = make<AvatarLoader>();
         avatar->setWidth(side);
         avatar->setHeight(side);
-        const auto& icon = user->icon();
-        avatar->setSource(icon && !icon->empty() ? *icon : std::string(AvatarLoader::DEFAULT_AVATAR));
+        avatar->setSource(*user->icon());
         place->addChild(avatar);
     }
 }

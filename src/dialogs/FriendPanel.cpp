@@ -38,7 +38,9 @@ void FriendPanel::setSelected(bool selected) {
 }
 
 void FriendPanel::refresh() {
-    if (UIComponent* place = child("imgAvatar"); place != nullptr && !avatar_) {
+    const bool pictured = user_ != nullptr && user_->icon() && !user_->icon()->empty();
+    // Without a picture of the friend the layout's stand-in photo stays.
+    if (UIComponent* place = child("imgAvatar"); place != nullptr && !avatar_ && pictured) {
         avatar_ = make<AvatarLoader>();
         avatar_->setWidth(place->width());
         avatar_->setHeight(place->height());
@@ -47,9 +49,8 @@ void FriendPanel::refresh() {
         }
         place->addChild(avatar_);
     }
-    if (avatar_ && user_ != nullptr) {
-        const auto& icon = user_->icon();
-        avatar_->setSource(icon && !icon->empty() ? *icon : std::string(AvatarLoader::DEFAULT_AVATAR));
+    if (avatar_ && pictured) {
+        avatar_->setSource(*user_->icon());
     }
     if (UIComponent* tick = child("imgCheckMark")) {
         tick->setVisible(selected_);

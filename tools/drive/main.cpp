@@ -14,6 +14,7 @@
 #include "GameCommands.h"
 #include "LevelSource.h"
 #include "MapCommands.h"
+#include "SocialCommands.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
 #include "app/PlatformTestScene.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
         addDialogCommands(driver);
         addFieldCommands(driver);
         addMapCommands(driver);
+        addSocialCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
