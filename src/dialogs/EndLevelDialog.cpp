@@ -242,8 +242,15 @@ void EndLevelDialog::close() {
             system->services().analytics->trackEvent("Impression", god->levels().amount(), NAN, "Interface", "LikeUs");
         }
     }
-    // Without a social network to connect to, the reminder has nothing to offer: the count only goes on.
-    ++ApplicationProperties::LEVEL_START_CURRENT;
+    // On the phone, every eleventh close reminds a player who never connected what connecting brings.
+    if (ApplicationProperties::IS_MOBILE && !DialogServices::isSynchronized() &&
+        ApplicationProperties::LEVEL_START_CURRENT >= ApplicationProperties::FB_CONNECTION_REMINDER_PER_LEVELS() &&
+        CustomizationController::isRegistered(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG)) {
+        DialogManager::open(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG, false);
+        ApplicationProperties::LEVEL_START_CURRENT = 0;
+    } else {
+        ++ApplicationProperties::LEVEL_START_CURRENT;
+    }
     saveUser();
 }
 

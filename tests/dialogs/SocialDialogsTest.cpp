@@ -5,6 +5,7 @@
 
 #include "DialogFixture.h"
 #include "dialogs/BragDialog.h"
+#include "dialogs/EndLevelDialog.h"
 #include "dialogs/FriendList.h"
 #include "dialogs/FriendPanel.h"
 #include "dialogs/FriendSelectDialog.h"
@@ -288,13 +289,13 @@ TEST_F(SocialDialogs, TheGridScrollsOnlyWhenItsRowsDoNotFitAndNeverPastItsEnds) 
     }
     auto dialog =
         DialogManager::open(FRIENDS_SELECT_DIALOG, false,
-                            {std::string(), std::string(), std::string(), std::vector(ids.begin(), ids.begin() + 7)});
+                            {std::string(), std::string(), std::string(), std::vector(ids.begin(), ids.begin() + 5)});
     step(2);
     FriendList& grid = *dynamic_cast<FriendSelectDialog&>(*dialog).grid();
     const float cell = grid.cells()[0]->height();
-    EXPECT_FLOAT_EQ(grid.fullHeight(), 4 * cell + 3 * FriendList::GAP);
+    EXPECT_FLOAT_EQ(grid.fullHeight(), 3 * cell + 2 * FriendList::GAP) << "two cells a row";
     grid.scrollBy(-50);
-    EXPECT_EQ(grid.scrollPosition(), 0) << "seven cells fit";
+    EXPECT_EQ(grid.scrollPosition(), 0) << "five cells fit";
 
     dynamic_cast<FriendSelectDialog&>(*dialog).close();
     auto longer = DialogManager::open(FRIENDS_SELECT_DIALOG, false, {std::string(), std::string(), std::string(), ids});
@@ -445,6 +446,36 @@ TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
     DialogServices::syncEnded();
     step(5);
     EXPECT_TRUE(waiting->closed());
+}
+
+TEST_F(SocialDialogs, TheEndOfALevelRemindsAPlayerWhoNeverConnectedEveryEleventhTimeAndShowsTheRanking) {
+    bool synchronized = false;
+    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return false; }});
+    friendWith("a", "Ann", 500);
+    setFriends({"a"});
+    const int counted = ApplicationProperties::LEVEL_START_CURRENT;
+    const auto closeEnd = [&](int before) {
+        ApplicationProperties::LEVEL_START_CURRENT = before;
+        EndLevelInfo info("good");
+        info.level = player->levels().getLevelByIdent("1");
+        info.score = 100;
+        auto dialog = DialogManager::open(END_LEVEL_DIALOG, false, {std::make_shared<EndLevelInfo>(std::move(info))});
+        step(2);
+        auto& shown = dynamic_cast<EndLevelDialog&>(*dialog);
+        EXPECT_EQ(shown.ranking()->items().size(), 1u) << "Ann's 500 points";
+        dialog->close();
+        step(2);
+        const bool reminded = DialogManager::findOpened(FACEBOOK_SYNC_MOTIVATION_DIALOG) != nullptr;
+        DialogManager::dismissAll();
+        return reminded;
+    };
+    EXPECT_FALSE(closeEnd(9));
+    EXPECT_EQ(ApplicationProperties::LEVEL_START_CURRENT, 10);
+    EXPECT_TRUE(closeEnd(10)) << "the eleventh close";
+    EXPECT_EQ(ApplicationProperties::LEVEL_START_CURRENT, 0);
+    synchronized = true;
+    EXPECT_FALSE(closeEnd(10)) << "a connected player is not reminded";
+    ApplicationProperties::LEVEL_START_CURRENT = counted;
 }
 
 } // namespace
