@@ -15,6 +15,8 @@
 #include "assets/loading/AssetEvent.h"
 #include "assets/loading/AssetServices.h"
 #include "assets/loading/LoaderManager.h"
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/ILocalizationController.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
 #include "dialogs/FriendViews.h"
@@ -57,7 +59,26 @@
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
+
 namespace {
+
+/// The model's road to the texts of the running localization: the mail and the stories ask it for theirs.
+class LauncherLocaleTexts final : public ILocaleTexts {
+public:
+    [[nodiscard]] std::string localeIdent() const override {
+        const ILocalizationController* locale = ApplicationLocale::locale();
+        return locale != nullptr ? locale->localeIdent() : std::string();
+    }
+    [[nodiscard]] std::string translate(std::string_view branch, std::string_view key) const override {
+        const ILocalizationController* locale = ApplicationLocale::locale();
+        return locale != nullptr ? locale->getLocale(branch, key) : std::string();
+    }
+};
+
+const std::shared_ptr<const ILocaleTexts>& localeTexts() {
+    static const std::shared_ptr<const ILocaleTexts> texts = std::make_shared<LauncherLocaleTexts>();
+    return texts;
+}
 
 /// The share of the phone build's assets: they are drawn for a screen 1.14 times larger than the stage.
 constexpr double kAssetScale = 1 / 1.14;
@@ -183,6 +204,7 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
 void ApplicationLauncher::assetsLoaded() {
     world_ = make<WorldData>();
     GameServices::setWorld(world_);
+    GameServices::setLocale(localeTexts());
     ShellServices services;
     services.applicationDirectory = host_->device().applicationDirectory();
     services.storageDirectory = host_->device().storageDirectory();
@@ -351,6 +373,7 @@ void ApplicationLauncher::stop() {
         owner_->dispose();
     }
     GameServices::setWorld(nullptr);
+    GameServices::setLocale(nullptr);
     AvatarLoader::setHttpClient(nullptr);
     Assets::resetInstance();
     current_ = nullptr;

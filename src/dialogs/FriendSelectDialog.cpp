@@ -32,7 +32,7 @@ void FriendSelectDialog::initLayoutContent() {
     onAction(CLOSE_ACTION, [this] { close(); });
     onAction(COMPLETE_ACTION, [this] { complete(); });
     layout().setLabelText("tfHeader", header_);
-    layout().setLabelText("tfButton", button_);
+    layout().setLabelText("tfButton", button_, true);
     layout().setLabelText("tfSelectAll", selectAllText_);
     grid_ = dynamic_cast<FriendList*>(layout().child("friends"));
     if (grid_ != nullptr) {

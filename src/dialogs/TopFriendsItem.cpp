@@ -60,6 +60,7 @@ void TopFriendsItem::created() {
     // Friends who only fill the list have no place.
     if (!user_->isAppUser() && !user_->isGod()) {
         layout_->setChildVisible("counterTf", false);
+        layout_->setChildVisible("counterBadge", false);
     }
 }
 

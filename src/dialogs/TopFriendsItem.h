@@ -15,7 +15,8 @@ class UserLevelData;
 
 /// One entry of the friends ranking: the place, the first name ("You" for the player), the points on the level and
 /// the rounded picture. A friend who only fills the list shows no place and no points. The web row adds a heart to
-/// send a life to a friend who plays, and an invitation button for a friend who does not.
+/// send a life to a friend who plays, and an invitation button for a friend who does not. A friend who only fills
+/// the list hides "counterBadge" too, where the card has one behind its place.
 class TopFriendsItem : public Sprite {
 public:
     static constexpr const char* LAYOUT_KEY = "layout^friendFieldMobile";

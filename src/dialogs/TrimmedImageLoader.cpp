@@ -59,6 +59,10 @@ PixelImage TrimmedImageLoader::trim(PixelImage pixels) {
     return pixels;
 }
 
+DisplayObject* TrimmedImageLoader::hitTest(Point local) {
+    return AvatarLoader::hitTest(local) != nullptr ? this : nullptr;
+}
+
 PixelImage TrimmedImageLoader::prepareBitmapData(PixelImage pixels) {
     return AvatarLoader::prepareBitmapData(trim(std::move(pixels)));
 }

@@ -15,6 +15,8 @@ public:
 
     /// The cut and the frame, in pixels: exposed for the look's test.
     [[nodiscard]] static PixelImage trim(PixelImage pixels);
+    /// A touch on any part of the picture is a touch on the loader.
+    [[nodiscard]] DisplayObject* hitTest(Point local) override;
 
 protected:
     PixelImage prepareBitmapData(PixelImage pixels) override;

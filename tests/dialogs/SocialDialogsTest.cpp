@@ -189,6 +189,7 @@ TEST_F(SocialDialogs, ARankingOfOneWearsTheHatAndFriendsWhoDoNotPlayShowNoPlace)
     auto guests = startWindow();
     const auto shown = cards(guests);
     ASSERT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(shows(*dynamic_cast<StartLevelDialog&>(*guests).ranking()->items()[0]->layout(), "counterBadge"));
     for (const std::string& entry : shown) {
         EXPECT_EQ(entry.substr(0, 1), ":") << "no place: " << entry;
         EXPECT_EQ(entry.back(), ':') << "no points: " << entry;

@@ -63,17 +63,23 @@ TEST_F(SocialJourney, ConnectingSendsTheProgressAndASecondInstallGetsItBackWithT
 }
 
 TEST_F(SocialJourney, AGiftToTheSampleFriendsReachesTheGameServer) {
-    Value player = Value::object({{"lives", 5}, {"levels", levels({{1, 3000}, {2, 0}})}, {"windowsConfig", 0}});
-    writeState(storage, player);
+    writeState(storage, Value::object({{"lives", 5}, {"levels", levels({{1, 3000}, {2, 0}})}, {"windowsConfig", 0}}));
     const DriveRun run = drive(journey("social_gift.drive"), storage, settings());
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_EQ(json::stringify(run.states[0]["dialogs"]), R"(["sendGiftDialog"])");
     EXPECT_EQ(json::stringify(run.states[1]["dialogs"]), "[]") << "sent and closed";
-    const std::string log = peer->requests();
-    EXPECT_NE(log.find("POST /player/sendGift/"), std::string::npos) << log;
+    EXPECT_NE(peer->requests().find("POST /player/sendGift/"), std::string::npos) << peer->requests();
     // The toads were offered: that offer is spent, the lives are still to come.
     EXPECT_EQ(savedState(storage)["windowsConfig"].numberOr(-1), 1);
+}
+
+TEST_F(SocialJourney, ARequestForLivesFromTheLivesWindowReachesTheGameServer) {
+    const DriveRun ask = drive(journey("social_ask.drive"), storage, settings());
+    ASSERT_EQ(ask.exit, 0) << ask.errors;
+    ASSERT_EQ(ask.states.size(), 1u);
+    EXPECT_EQ(json::stringify(ask.states[0]["dialogs"]), "[]") << "the picker and the lives window closed";
+    EXPECT_NE(peer->requests().find("POST /player/sendRequest/"), std::string::npos) << peer->requests();
 }
 
 } // namespace
