@@ -48,6 +48,11 @@ Target atMostTimesFloor(double factor) {
             [factor](const Result& r) { return !std::isnan(r.floor) && r.value <= factor * r.floor; }};
 }
 
+Target atMostAboveFloor(double extra) {
+    return {fmt::format("<= floor + {}", extra),
+            [extra](const Result& r) { return !std::isnan(r.floor) && r.value <= r.floor + extra; }};
+}
+
 Target shown() {
     return {"-", nullptr};
 }

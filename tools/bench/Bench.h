@@ -23,6 +23,8 @@ struct Target {
 [[nodiscard]] Target atMost(double limit);
 [[nodiscard]] Target atMostTimesFloor(double factor);
 [[nodiscard]] Target atLeast(double limit);
+/// At most `extra` over the floor.
+[[nodiscard]] Target atMostAboveFloor(double extra);
 /// A figure shown for information, with no target.
 [[nodiscard]] Target shown();
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "Bench.h"
+#include "BenchWindow.h"
 #include "ChildProcess.h"
 #include "GameFigures.h"
 #include "RenderLoops.h"
@@ -25,8 +27,10 @@
 #include "map/elements/MapLevelButton.h"
 #include "model/levels/LevelPrototypesCollectionData.h"
 #include "model/services/GameServices.h"
+#include "model/user/UserData.h"
 #include "model/world/WorldData.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Object.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceOptions.h"
 #include "platform/device/Host.h"
@@ -36,6 +40,7 @@
 #include "shell/Application.h"
 #include "shell/components/ComponentManager.h"
 #include "shell/components/ComponentRegistry.h"
+#include "shell/level/GamePrototypeController.h"
 #include "ui/view/UIComponent.h"
 
 namespace tovik::bench {
@@ -45,7 +50,17 @@ struct GameTiming {
     double startSeconds = std::nan("");
     double levelFrameMs = std::nan("");
     double inactiveCorePercent = std::nan("");
+    double peakMb = std::nan("");
+    // Resident memory and live objects on the map after the warm-up rounds and after the last.
+    double warmMb = std::nan("");
+    double lastMb = std::nan("");
+    double warmObjects = std::nan("");
+    double lastObjects = std::nan("");
 };
+
+/// Rounds of map, level and map for the memory figures; the first few warm the caches up.
+constexpr int kRounds = 50;
+constexpr int kWarmRounds = 5;
 
 struct Reply {
     GameTiming timing;
@@ -119,14 +134,15 @@ void tap(Host& host, const char* name) {
     }
 }
 
+MapComponent* shownMap() {
+    ComponentManager* components = Application::components();
+    auto view = components != nullptr ? components->take(ComponentRegistry::MAP) : nullptr;
+    auto* map = dynamic_cast<MapComponent*>(view.get());
+    return map != nullptr && map->isOnStage() && map->visible() ? map : nullptr;
+}
+
 /// Waits for the map, brings level 1 into view and taps its button as a finger would.
 void tapFirstLevel(Host& host) {
-    const auto shownMap = []() -> MapComponent* {
-        ComponentManager* components = Application::components();
-        auto view = components != nullptr ? components->take(ComponentRegistry::MAP) : nullptr;
-        auto* map = dynamic_cast<MapComponent*>(view.get());
-        return map != nullptr && map->isOnStage() && map->visible() ? map : nullptr;
-    };
     runUntil(host, "the level map", 30, [&] { return shownMap() != nullptr; });
     MapComponent* map = shownMap();
     WorldData* world = GameServices::world();
@@ -145,6 +161,35 @@ void tapFirstLevel(Host& host) {
     pushButton(host, at, false);
     for (int i = 0; i < 10; ++i) {
         host.runFrame();
+    }
+}
+
+bool shownWithin(Host& host, const char* name, int frames) {
+    for (int i = 0; i < frames && shown(host, name) == nullptr; ++i) {
+        host.runFrame();
+    }
+    return shown(host, name) != nullptr;
+}
+
+/// Ends the running level as the quit question does, and lets the map come back.
+void leaveLevel(Host& host) {
+    ComponentManager* components = Application::components();
+    auto level = components != nullptr ? components->take(ComponentRegistry::SCENE) : nullptr;
+    auto* controller = level ? dynamic_cast<GamePrototypeController*>(level->controller()) : nullptr;
+    if (controller == nullptr) {
+        throw std::runtime_error("no level runs");
+    }
+    controller->gameOver("bad_quit");
+    level.reset();
+    runUntil(host, "the map after the level", 60, [] { return shownMap() != nullptr; });
+}
+
+/// From the map into level 1 and past its tutorial, if it shows one.
+void enterLevel(Host& host) {
+    tapFirstLevel(host);
+    tap(host, "btnPlay");
+    if (shownWithin(host, "btnOk", 120)) {
+        tap(host, "btnOk");
     }
 }
 
@@ -181,6 +226,24 @@ GameTiming runGame(const std::chrono::steady_clock::time_point started) {
             host.draw();
             glFinish();
         });
+
+        // Rounds of level, map and level again; a quit costs a life, which comes back at once for the next round.
+        timing.peakMb = residentMegabytes();
+        for (int round = 1; round <= kRounds; ++round) {
+            leaveLevel(host);
+            if (round == kWarmRounds) {
+                timing.warmMb = residentMegabytes();
+                timing.warmObjects = static_cast<double>(Object::liveCount());
+            } else if (round == kRounds) {
+                timing.lastMb = residentMegabytes();
+                timing.lastObjects = static_cast<double>(Object::liveCount());
+            }
+            if (UserData* god = UserData::current()) {
+                god->readExternal(Value::object({{"lives", 5}}));
+            }
+            enterLevel(host);
+            timing.peakMb = std::max(timing.peakMb, residentMegabytes());
+        }
 
         SDL_Event lost{};
         lost.type = SDL_WINDOWEVENT;
@@ -228,6 +291,15 @@ const bool startFigure = figure("game: process start to the start screen", atMos
 const bool levelFrameFigure = figure("game: a level's frame, step and drawing", atMostTimesFloor(2), "ms", [] {
     return Result{game().levelFrameMs, renderFloor().frameMs};
 });
+const bool memoryFigure = figure("game: resident memory, map and level", atMostAboveFloor(200), "MB", [] {
+    return Result{game().peakMb, renderFloor().residentMb};
+});
+const bool memoryGrowthFigure =
+    figure("game: memory growth, rounds " + std::to_string(kWarmRounds) + " to " + std::to_string(kRounds), atMost(8),
+           "MB", [] { return Result{game().lastMb - game().warmMb}; });
+const bool objectsGrowthFigure =
+    figure("game: live objects growth, rounds " + std::to_string(kWarmRounds) + " to " + std::to_string(kRounds),
+           atMost(0), "", [] { return Result{game().lastObjects - game().warmObjects}; });
 const bool inactiveFigure = figure("game: processor while deactivated", atMost(1), "% of a core",
                                    [] { return Result{game().inactiveCorePercent}; });
 

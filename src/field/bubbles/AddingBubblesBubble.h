@@ -2,6 +2,12 @@
 
 #include "field/Bubble.h"
 
+#include <memory>
+
+namespace tovik {
+class UIComponent;
+}
+
 namespace tovik {
 
 /// A bonus ball's data: the shots it adds and the colour index it shows and matches as.
@@ -40,7 +46,10 @@ private:
         return static_cast<const AddingBubblesBubbleData&>(data());
     }
 
-    Ref<Sprite> counterTf;
+    /// The label's view from the layout data, or none where the field runs without it.
+    [[nodiscard]] std::shared_ptr<UIComponent> makeLabel() const;
+
+    std::shared_ptr<UIComponent> counterTf;
     std::string labelText_;
     float labelOffset_ = 0;
 };

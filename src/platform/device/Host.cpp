@@ -345,6 +345,7 @@ void Host::draw() {
     uncaught::guard("draw", [this] {
         renderer_->render(*stage_);
         drawCalls_ = renderer_->drawCalls();
+        driverMs_ = renderer_->driverMs();
     });
     ++drawings_;
     forceDrawing_ = false;

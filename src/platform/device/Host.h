@@ -92,6 +92,8 @@ public:
     /// The drawings made so far, and the draw calls of the last one.
     [[nodiscard]] std::int64_t drawings() const { return drawings_; }
     [[nodiscard]] std::size_t drawCalls() const { return drawCalls_; }
+    /// This thread's processor time in the graphics driver's drawing calls during the last `draw`, in ms.
+    [[nodiscard]] double driverMs() const { return driverMs_; }
     /// Every uncaught error reported since the start, oldest first.
     [[nodiscard]] const std::vector<std::string>& errors() const;
 
@@ -116,6 +118,7 @@ private:
     std::int64_t frame_ = 0;
     std::int64_t drawings_ = 0;
     std::size_t drawCalls_ = 0;
+    double driverMs_ = 0;
     std::int64_t nextNetworkProbeMs_ = 0;
     bool running_ = true;
     bool focused_ = true;

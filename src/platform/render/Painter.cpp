@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/render/PainterGpu.h"
@@ -86,8 +87,13 @@ std::size_t Painter::drawCalls() const {
     return gpu_->drawCalls;
 }
 
+double Painter::driverMs() const {
+    return gpu_->driverMs;
+}
+
 void Painter::resetDrawCalls() {
     gpu_->drawCalls = 0;
+    gpu_->driverMs = 0;
 }
 
 std::size_t Painter::batchCapacity() const {
@@ -133,6 +139,10 @@ void Painter::append(const Texture* texture, std::span<const Vertex> vertices, s
         throw std::length_error("one drawing of more than 65536 vertices");
     }
     Gpu& g = *gpu_;
+    if (!g.frames.empty() && !onSurface(vertices)) {
+        // Nothing of it shows: the driver is spared its vertices, which on a software driver cost this thread.
+        return;
+    }
     BatchKey key;
     if (texture != nullptr) {
         key.root = &texture->root();
@@ -155,6 +165,31 @@ void Painter::append(const Texture* texture, std::span<const Vertex> vertices, s
     for (const std::uint16_t index : indices) {
         g.indices.push_back(static_cast<std::uint16_t>(base + index));
     }
+}
+
+bool Painter::onSurface(std::span<const Vertex> vertices) const {
+    const State& s = state();
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (const Vertex& v : vertices) {
+        const Point p = s.matrix.apply(v.position);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    Rect drawn{left, top, right - left, bottom - top};
+    if (s.clip) {
+        drawn = drawn.intersection(*s.clip);
+        if (drawn.isEmpty()) {
+            return false;
+        }
+    }
+    const Frame& frame = gpu_->frames.back();
+    const Rect px = frame.stageToPixels.applyToRect(drawn);
+    // Touching an edge counts as showing: a drawing that ends exactly at the surface's edge keeps its last pixels.
+    return px.right() >= 0 && px.bottom() >= 0 && px.x <= static_cast<float>(frame.width) &&
+           px.y <= static_cast<float>(frame.height);
 }
 
 void Painter::drawFiltered(DisplayObject& object, Filter& filter) {

@@ -57,6 +57,8 @@ public:
     void clip(const Rect& local);
     /// Nothing drawn now could be seen.
     [[nodiscard]] bool clippedAway() const;
+    /// Whether any of these vertices, placed by the current state, falls on the surface being drawn and its clip.
+    [[nodiscard]] bool onSurface(std::span<const Vertex> vertices) const;
     /// Draws the object, with the current state, through a filter: the object's subtree goes into an offscreen
     /// texture, which is then drawn through the filter's shader.
     void drawFiltered(DisplayObject& object, Filter& filter);
@@ -73,6 +75,9 @@ public:
     void flush();
     /// Draw calls since the counter was last reset, for the driver's `drawCalls`.
     [[nodiscard]] std::size_t drawCalls() const;
+    /// This thread's processor time spent in the graphics driver's drawing calls since the counters were last
+    /// reset, in milliseconds: on a software driver it is most of a frame's drawing, and none of it is the game's.
+    [[nodiscard]] double driverMs() const;
     void resetDrawCalls();
 
     /// Starts drawing into the framebuffer bound now, of the given size in pixels; `stageToPixels` maps stage units

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/ThreadTime.h"
 
 namespace tovik {
 
@@ -228,6 +229,7 @@ void Painter::Gpu::draw() {
         return;
     }
     prepare();
+    const ThreadTime began;
     const Frame& frame = frames.back();
     GLuint texture = batch.rawTexture;
     bool mipmaps = false, repeat = false;
@@ -271,6 +273,7 @@ void Painter::Gpu::draw() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     ++drawCalls;
+    driverMs += began.elapsedMs();
     vertices.clear();
     indices.clear();
 }

@@ -76,6 +76,8 @@ struct Painter::Gpu : FilterUniforms {
     std::vector<Frame> frames;
     std::vector<std::unique_ptr<RenderTarget>> targets;
     std::size_t drawCalls = 0;
+    /// This thread's processor time inside the graphics driver's drawing calls since the last reset.
+    double driverMs = 0;
     const ShaderProgram* current = nullptr;
 
     Gpu();

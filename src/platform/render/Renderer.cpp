@@ -59,6 +59,7 @@ void Renderer::render(Stage& stage) {
     drawOverlay(toPixels);
     painter_.endFrame();
     drawCalls_ = painter_.drawCalls();
+    driverMs_ = painter_.driverMs();
 }
 
 void Renderer::drawOverlay(const Matrix& toPixels) {

@@ -47,6 +47,8 @@ public:
     void render(Stage& stage);
     /// Draw calls of the last frame.
     [[nodiscard]] std::size_t drawCalls() const { return drawCalls_; }
+    /// This thread's processor time in the graphics driver's drawing calls during the last `render`, in ms.
+    [[nodiscard]] double driverMs() const { return driverMs_; }
     /// The viewport's pixels as the last frame left them, the top row first.
     [[nodiscard]] PixelImage readPixels() const;
     [[nodiscard]] Painter& painter() { return painter_; }
@@ -76,6 +78,7 @@ private:
     int viewportWidth_ = 1;
     int viewportHeight_ = 1;
     std::size_t drawCalls_ = 0;
+    double driverMs_ = 0;
     std::vector<OverlayPicture> overlay_;
     bool overlayHidesStage_ = true;
 };

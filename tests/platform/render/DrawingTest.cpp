@@ -160,6 +160,39 @@ TEST_F(DrawingTest, OneAtlasDrawsInOneCallUntilTheStateChanges) {
     EXPECT_EQ(renderer->drawCalls(), 5u);
 }
 
+TEST_F(DrawingTest, WhatLiesWhollyOffTheSurfaceOrOutsideItsClipIsNotSent) {
+    const auto atlas = Texture::fromPixels(quarters());
+    auto plain = make<Quad>(20.0f, 20.0f, 0xFF0000u);
+    auto textured = imageAt(atlas, 0, 0, 10);
+    stage->addChild(plain);
+    stage->addChild(textured);
+    struct Case {
+        Point plainAt, texturedAt;
+        std::size_t calls;
+    };
+    // Off every edge, then one touching the right edge from outside, then both partly in.
+    PixelImage shot;
+    for (const Case& c : {Case{{-30, 0}, {300, 0}, 0}, Case{{0, -25}, {0, 270}, 0}, Case{{256, 0}, {-40, 0}, 1},
+                          Case{{-10, -10}, {250, 250}, 2}}) {
+        plain->setPosition(c.plainAt.x, c.plainAt.y);
+        textured->setPosition(c.texturedAt.x, c.texturedAt.y);
+        shot = draw(*stage);
+        EXPECT_EQ(renderer->drawCalls(), c.calls) << c.plainAt.x << "," << c.plainAt.y;
+    }
+    EXPECT_EQ(pixelAt(shot, 5, 5), red) << "the part on the surface still shows";
+
+    // Inside the surface but outside a clip round its parent: not sent either.
+    auto clipped = make<Sprite>();
+    clipped->setClipRect(Rect{0, 0, 50, 50});
+    stage->removeChild(plain.get());
+    clipped->addChild(plain);
+    stage->addChild(clipped);
+    plain->setPosition(100, 100);
+    textured->setPosition(300, 300);
+    draw(*stage);
+    EXPECT_EQ(renderer->drawCalls(), 0u);
+}
+
 TEST_F(DrawingTest, ClipsAndBlendModesReachTheChildren) {
     auto clipped = make<Sprite>();
     clipped->setPosition(10, 10);
