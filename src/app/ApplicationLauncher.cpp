@@ -15,8 +15,11 @@
 #include "assets/loading/AssetEvent.h"
 #include "assets/loading/AssetServices.h"
 #include "assets/loading/LoaderManager.h"
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/ILocalizationController.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
+#include "dialogs/FriendViews.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
@@ -54,10 +57,30 @@
 #include "shell/level/GamePrototypeController.h"
 #include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
+#include "ui/extension/AvatarLoader.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
+
 namespace {
+
+/// The model's road to the texts of the running localization: the mail and the stories ask it for theirs.
+class LauncherLocaleTexts final : public ILocaleTexts {
+public:
+    [[nodiscard]] std::string localeIdent() const override {
+        const ILocalizationController* locale = ApplicationLocale::locale();
+        return locale != nullptr ? locale->localeIdent() : std::string();
+    }
+    [[nodiscard]] std::string translate(std::string_view branch, std::string_view key) const override {
+        const ILocalizationController* locale = ApplicationLocale::locale();
+        return locale != nullptr ? locale->getLocale(branch, key) : std::string();
+    }
+};
+
+const std::shared_ptr<const ILocaleTexts>& localeTexts() {
+    static const std::shared_ptr<const ILocaleTexts> texts = std::make_shared<LauncherLocaleTexts>();
+    return texts;
+}
 
 /// The share of the phone build's assets: they are drawn for a screen 1.14 times larger than the stage.
 constexpr double kAssetScale = 1 / 1.14;
@@ -182,11 +205,14 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
 void ApplicationLauncher::assetsLoaded() {
     world_ = make<WorldData>();
     GameServices::setWorld(world_);
+    GameServices::setLocale(localeTexts());
     ShellServices services;
     services.applicationDirectory = host_->device().applicationDirectory();
     services.storageDirectory = host_->device().storageDirectory();
     services.writer = &host_->io().writer();
     services.http = &host_->io().http();
+    // Friends' pictures come from the web.
+    AvatarLoader::setHttpClient(&host_->io().http());
     auto mediator = make<BaseEnvironmentMediator>();
     mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
     const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
@@ -196,6 +222,7 @@ void ApplicationLauncher::assetsLoaded() {
     services.components = componentBindings();
     services.offerBoosterPack = offerBoosterPack;
     services.locale = language_;
+    addFriendViews(services.views);
     services.fatal = [this](const std::string& message) { fatal(message); };
     system_ = make<SystemController>(application_, world_, std::move(services));
     application_->init(system_.get());
@@ -351,6 +378,8 @@ void ApplicationLauncher::stop() {
         owner_->dispose();
     }
     GameServices::setWorld(nullptr);
+    GameServices::setLocale(nullptr);
+    AvatarLoader::setHttpClient(nullptr);
     Assets::resetInstance();
     current_ = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "platform/device/social/StandInSocialNetwork.h"
 #include "platform/io/LocalStores.h"
 #include "shell/dialog/DialogServices.h"
+#include "shell/dialog/DialogSocial.h"
 
 namespace tovik {
 
@@ -57,6 +58,30 @@ void OnlineServices::bindDialogs() {
             shown->showInviteBox(title, message);
         }
     });
+    // The mail and friends controllers come later, with the player: each call looks them up.
+    DialogSocial::Slots social;
+    social.sendGift = [this](const std::vector<UserData*>& friends, const std::string& type) {
+        if (mail) {
+            mail->sendGift(friends, type);
+        }
+    };
+    social.sendGiftRequest = [this](const std::vector<UserData*>& friends, const std::string& type) {
+        if (mail) {
+            mail->sendGiftRequest(friends, type);
+        }
+    };
+    social.sendInvites = [this](const std::string& ids, const Value& statistics) {
+        if (friends) {
+            friends->sendInvites(ids, statistics);
+        }
+    };
+    social.postBeatFriend = [this](const Value& posts, bool explicitlyShared, DialogSocial::Reply reply) {
+        mediator->postBeatFriend(posts, explicitlyShared, SocialCallback(nullptr, std::move(reply)));
+    };
+    social.trackStreamPost = [this](const std::string& postId, const Value& subtypes) {
+        mediator->trackStreamPost(postId, subtypes);
+    };
+    DialogSocial::set(std::move(social));
 }
 
 void OnlineServices::startMail(const std::shared_ptr<UserData>& player, std::function<void()> saveUser) {
@@ -67,6 +92,7 @@ void OnlineServices::startMail(const std::shared_ptr<UserData>& player, std::fun
 }
 
 void OnlineServices::dispose() {
+    DialogSocial::reset();
     for (const std::shared_ptr<Object>& part :
          std::initializer_list<std::shared_ptr<Object>>{mail, friends, mediator, syncController, sheets, network}) {
         if (part) {

@@ -15,6 +15,7 @@
 #include "GameCommands.h"
 #include "LevelSource.h"
 #include "MapCommands.h"
+#include "SocialCommands.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
 #include "app/PlatformTestScene.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
         addFieldCommands(driver);
         addMapCommands(driver);
         addBankCommands(driver);
+        addSocialCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
