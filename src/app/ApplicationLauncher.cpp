@@ -17,26 +17,33 @@
 #include "assets/loading/LoaderManager.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
+#include "dialogs/CrossPromoDialog.h"
+#include "dialogs/MailBoxDialog.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
 #include "model/world/WorldData.h"
 #include "online/OnlineServices.h"
 #include "online/environment/BaseEnvironmentMediator.h"
+#include "online/mail/MailController.h"
 #include "online/promo/CrossPromoController.h"
 #include "online/promo/PromoController.h"
 #include "online/purchases/DeviceStore.h"
 #include "online/purchases/PurchaseControllerAndroid.h"
 #include "online/queue/MobileStatisticPreprocessor.h"
 #include "online/queue/SendQueueSetup.h"
+#include "online/statistic/StatisticManager.h"
 #include "platform/controls/DeviceForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/device/Host.h"
+#include "platform/device/Settings.h"
+#include "platform/device/links/LinkOpener.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Address.h"
 #include "platform/io/IoPump.h"
 #include "platform/io/LocalStores.h"
 #include "platform/render/Renderer.h"
@@ -52,6 +59,7 @@
 #include "shell/level/GamePrototypeController.h"
 #include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
+#include "ui/extension/AvatarLoader.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
@@ -156,7 +164,7 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
     AssetList::initialize(root);
     LoaderManager::current().initialize(root["asset_url"].textOr(""));
     AssetManager::current().initialize(root["asset_index"].textOr(""), kAssetScale);
-    ApplicationProperties::BASE_SERVER_URL = root["server_url"].textOr("");
+    applyDeployment(root["server_url"].textOr(""));
     GameController::mainConfigUrl = root["game_config"].textOr("");
     rootFile_->unload();
     Assets::instance().init([this] { assetsLoaded(); },
@@ -172,6 +180,21 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
                                 log::warn("Some embedded animations are missing:\n{}", faults);
                                 assetsLoaded();
                             });
+}
+
+void ApplicationLauncher::applyDeployment(const std::string& rootServer) {
+    // A deployment's settings name the game server and the analytics service; without them the root file's
+    // server is used and analytics go nowhere.
+    const Settings& settings = host_->device().settings();
+    ApplicationProperties::applyDeploymentSettings(settings.entries());
+    ApplicationProperties::BASE_SERVER_URL = settings.find("server_url").value_or(rootServer);
+    const std::string statistics = settings.textOr("statistic_url", "");
+    const std::string scheme = address::schemeOf(statistics);
+    if (scheme == "http" || scheme == "https") {
+        std::string host = statistics.substr(scheme.size() + 3);
+        host = host.substr(0, host.find('/'));
+        StatisticManager::setService(&host_->io().http(), host, scheme == "https");
+    }
 }
 
 void ApplicationLauncher::assetsLoaded() {
@@ -229,6 +252,13 @@ void ApplicationLauncher::bindOnline() {
         return server != nullptr && server->hasWiFi();
     };
     crossPromo_ = make<CrossPromoController>(system_.get(), std::move(promoHooks));
+    CrossPromoDialog::setHttpClient(&io.http());
+    AvatarLoader::setHttpClient(&io.http());
+    // The driver puts an opener of its own in place before the game starts.
+    if (CrossPromoDialog::linkOpener() == nullptr) {
+        links_ = std::make_unique<DesktopLinkOpener>();
+        CrossPromoDialog::setLinkOpener(links_.get());
+    }
 
     OnlineServices::Needs needs;
     needs.settings = &device.settings();
@@ -303,12 +333,30 @@ void ApplicationLauncher::step() {
                 mailStarted_ = true;
                 online_->startMail(std::static_pointer_cast<UserData>(game->god()->shared_from_this()),
                                    [this] { saveUser(); });
+                const std::weak_ptr<MailController> mail = online_->mail;
+                MailBoxDialog::setMailer({[mail](UserGiftData& one) {
+                                              if (const auto controller = mail.lock()) {
+                                                  controller->accept(one);
+                                              }
+                                          },
+                                          [mail] {
+                                              if (const auto controller = mail.lock()) {
+                                                  controller->acceptAll();
+                                              }
+                                          }});
             }
         }
     }
 }
 
 void ApplicationLauncher::stop() {
+    MailBoxDialog::setMailer({});
+    CrossPromoDialog::setHttpClient(nullptr);
+    AvatarLoader::setHttpClient(nullptr);
+    if (links_) {
+        CrossPromoDialog::setLinkOpener(nullptr);
+        links_.reset();
+    }
     if (online_) {
         online_->dispose();
         online_.reset();

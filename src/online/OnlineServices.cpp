@@ -63,6 +63,13 @@ void OnlineServices::startMail(const std::shared_ptr<UserData>& player, std::fun
     if (!mail) {
         mail = make<MailController>(server, mediator, player, std::move(saveUser));
         friends = make<FriendsController>(mediator, player);
+        // A synchronisation brings the game server's token, and with it the mail box.
+        FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS().add(
+            mail.get(), [weak = std::weak_ptr<MailController>(mail)](const Value&) {
+                if (const auto controller = weak.lock()) {
+                    controller->check();
+                }
+            });
     }
 }
 

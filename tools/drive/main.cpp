@@ -13,6 +13,7 @@
 #include "FieldCommands.h"
 #include "GameCommands.h"
 #include "LevelSource.h"
+#include "MailCommands.h"
 #include "MapCommands.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
         addDialogCommands(driver);
         addFieldCommands(driver);
         addMapCommands(driver);
+        addMailCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
