@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loose.h"
 #include "platform/device/links/LinkOpener.h"
+#include "platform/display/Quad.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/io/HttpClient.h"
 #include "shell/dialog/DialogManager.h"
@@ -88,6 +89,10 @@ void CrossPromoDialog::answered(const HttpReply& reply) {
         return;
     }
     placeholder->setTouchable(true);
+    // The pictures of a layout take no touches: an unseen sheet over the whole banner takes them for it.
+    auto hitArea = make<Quad>(placeholder->width(), placeholder->height(), 0xFFFFFF);
+    hitArea->setAlpha(0);
+    placeholder->addChild(hitArea);
     layout().setChildVisible("tfLoading", false);
     picture_ = make<AvatarLoader>();
     picture_->setWidth(placeholder->width());

@@ -4,8 +4,11 @@
 #include "dialogs/CrossPromoDialog.h"
 #include "model/boosters/UserBoosterCollection.h"
 #include "model/boosters/UserBoosterData.h"
+#include "model/mail/DailyBonusData.h"
 #include "model/mail/UserGiftsCollection.h"
 #include "model/user/UserData.h"
+#include "model/world/WorldData.h"
+#include "platform/core/Json.h"
 #include "platform/device/links/LinkOpener.h"
 #include "shell/Application.h"
 #include "shell/components/ComponentManager.h"
@@ -34,6 +37,18 @@ void addMailCommands(Driver& driver) {
         return Value(components != nullptr && components->preloaderShown());
     });
     driver.setStateMember("link", [] { return Value(links.last()); });
+    // The daily bonus record comes only from a web server's start; the driver can fill it to look at its dialog.
+    driver.addCommand("daily", [](Driver& /*d*/, const Driver::Line& line) {
+        const auto record = json::parse(line.rest(1));
+        UserData* god = UserData::current();
+        if (!record || !record->isObject()) {
+            throw DriveError("expected daily {\"messid\": ..., \"dailyPrototypes\": [...]}");
+        }
+        if (god == nullptr || god->worldData() == nullptr) {
+            throw DriveError("there is no player yet");
+        }
+        god->worldData()->dailyBonus().readExternal(*record);
+    });
 }
 
 } // namespace tovik
