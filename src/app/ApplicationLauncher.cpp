@@ -252,6 +252,7 @@ void ApplicationLauncher::bindOnline() {
         return server != nullptr && server->hasWiFi();
     };
     crossPromo_ = make<CrossPromoController>(system_.get(), std::move(promoHooks));
+    ICrossPromoController::setCurrent(crossPromo_.get());
     CrossPromoDialog::setHttpClient(&io.http());
     AvatarLoader::setHttpClient(&io.http());
     // The driver puts an opener of its own in place before the game starts.
@@ -351,6 +352,7 @@ void ApplicationLauncher::step() {
 
 void ApplicationLauncher::stop() {
     MailBoxDialog::setMailer({});
+    ICrossPromoController::setCurrent(nullptr);
     CrossPromoDialog::setHttpClient(nullptr);
     AvatarLoader::setHttpClient(nullptr);
     if (links_) {
