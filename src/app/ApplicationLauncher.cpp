@@ -216,8 +216,9 @@ void ApplicationLauncher::assetsLoaded() {
     system_ = make<SystemController>(application_, world_, std::move(services));
     application_->init(system_.get());
     connectDialogServices(*application_, analytics);
-    initStatistic(*mediator);
+    // The send queue comes first, so that the start's own messages wait for Wi-Fi like every other.
     bindOnline();
+    initStatistic(*mediator);
     // The start-up pictures stay over the loading screen until the start screen takes them.
     application_->tooltipLayer()->addChild(pictures_);
 }
@@ -239,7 +240,8 @@ void ApplicationLauncher::bindOnline() {
         }
     };
     hooks.saveUser = [this] { saveUser(); };
-    const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->tooltipLayer();
+    // The device's own sheets (the store's, the social network's) stand over everything the game shows, dialogs too.
+    const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->preloaderLayer();
     purchases_ = makePurchaseController(hooks, device.settings(), &io.stores(), sheetLayer);
     purchases_->setBaseController(system_.get());
     GameServices::setPurchaseFlags(purchases_);

@@ -172,7 +172,9 @@ private:
             return;
         }
         std::ofstream log(*data_ / "requests.log", std::ios::app);
-        log << request.method << " " << request.path << " " << request.body << "\n";
+        // The query too: the analytics messages travel in it.
+        log << request.method << " " << (request.target.empty() ? request.path : request.target) << " " << request.body
+            << "\n";
     }
 
     void save() {

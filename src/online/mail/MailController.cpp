@@ -1,6 +1,7 @@
 #include "online/mail/MailController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "model/boosters/BoosterPrototype.h"
@@ -298,7 +299,9 @@ void MailController::credit(const UserGiftData& mail, UserData& player) {
     if (const auto& booster = mail.attachedBooster()) {
         UserBoosterData& stock = player.boosters().getBoosterByIdent(booster->ident());
         std::int32_t count = stock.num() + booster->num();
-        if (const BoosterPrototype* proto = stock.proto(); proto != nullptr && proto->maxCount() >= 0) {
+        // A booster without a bound has an infinite one, which must not clamp the stock to nothing.
+        if (const BoosterPrototype* proto = stock.proto();
+            proto != nullptr && proto->maxCount() >= 0 && std::isfinite(proto->maxCount())) {
             count = std::min(count, loose::toInt32(proto->maxCount()));
         }
         stock.setNum(count);
