@@ -37,6 +37,13 @@ void addMailCommands(Driver& driver) {
         return Value(components != nullptr && components->preloaderShown());
     });
     driver.setStateMember("link", [] { return Value(links.last()); });
+    // A step that may not apply, as when a fault of the network leaves a dialog away: its failure is passed over.
+    driver.addCommand("try", [](Driver& d, const Driver::Line& line) {
+        try {
+            d.runLine(line.rest(1));
+        } catch (const DriveError&) {
+        }
+    });
     // The daily bonus record comes only from a web server's start; the driver can fill it to look at its dialog.
     driver.addCommand("daily", [](Driver& /*d*/, const Driver::Line& line) {
         const auto record = json::parse(line.rest(1));
