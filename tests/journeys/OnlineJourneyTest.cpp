@@ -188,6 +188,10 @@ struct Fault {
     const char* path;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.mode << " on " << fault.path;
+}
+
 class OnlineFaults : public Online, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(OnlineFaults, NeitherCrashNorFreezeNorBusyIndicatorNorLostProgressOrDiamonds) {
