@@ -15,6 +15,7 @@
 #include "assets/loading/AssetEvent.h"
 #include "assets/loading/AssetServices.h"
 #include "assets/loading/LoaderManager.h"
+#include "assets/localization/LocalizationController.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
 #include "dialogs/CrossPromoDialog.h"
@@ -64,6 +65,31 @@
 
 namespace tovik {
 namespace {
+
+/// The model's road to the texts of the locale that the root controller loads; empty texts until it has.
+class LoadedLocale final : public ILocaleTexts {
+public:
+    LoadedLocale(std::weak_ptr<SystemController> system, std::string fallback)
+        : system_(std::move(system)), fallback_(std::move(fallback)) {}
+
+    [[nodiscard]] std::string localeIdent() const override {
+        const LocalizationController* locale = loaded();
+        return locale != nullptr && !locale->localeIdent().empty() ? locale->localeIdent() : fallback_;
+    }
+    [[nodiscard]] std::string translate(std::string_view branch, std::string_view key) const override {
+        const LocalizationController* locale = loaded();
+        return locale != nullptr ? locale->getLocale(branch, key) : std::string();
+    }
+
+private:
+    [[nodiscard]] const LocalizationController* loaded() const {
+        const auto system = system_.lock();
+        return system ? system->locale().get() : nullptr;
+    }
+
+    std::weak_ptr<SystemController> system_;
+    std::string fallback_;
+};
 
 /// The share of the phone build's assets: they are drawn for a screen 1.14 times larger than the stage.
 constexpr double kAssetScale = 1 / 1.14;
@@ -215,6 +241,8 @@ void ApplicationLauncher::assetsLoaded() {
     services.fatal = [this](const std::string& message) { fatal(message); };
     system_ = make<SystemController>(application_, world_, std::move(services));
     application_->init(system_.get());
+    localeTexts_ = std::make_shared<LoadedLocale>(system_, language_);
+    GameServices::setLocale(localeTexts_);
     connectDialogServices(*application_, analytics);
     // The send queue comes first, so that the start's own messages wait for Wi-Fi like every other.
     bindOnline();
@@ -354,6 +382,8 @@ void ApplicationLauncher::step() {
 
 void ApplicationLauncher::stop() {
     MailBoxDialog::setMailer({});
+    GameServices::setLocale(nullptr);
+    localeTexts_.reset();
     ICrossPromoController::setCurrent(nullptr);
     CrossPromoDialog::setHttpClient(nullptr);
     AvatarLoader::setHttpClient(nullptr);

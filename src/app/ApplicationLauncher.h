@@ -18,6 +18,7 @@ struct OnlineServices;
 class JSONAsset;
 class EventDispatcher;
 class IEnvironmentMediator;
+class ILocaleTexts;
 class StartScreenBackground;
 class SystemController;
 class Value;
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<CrossPromoController> crossPromo_;
     std::unique_ptr<OnlineServices> online_;
     std::unique_ptr<DesktopLinkOpener> links_;
+    /// The model's texts; the model holds them weakly.
+    std::shared_ptr<ILocaleTexts> localeTexts_;
     /// The mail starts once, when the game has its player.
     bool mailStarted_ = false;
 };
