@@ -111,7 +111,8 @@ void MailItemRenderer::showAvatar(const UserData& sender) {
     avatar_ = make<AvatarLoader>();
     avatar_->addEventListener("complete", this, &MailItemRenderer::avatarLoaded);
     const std::string& icon = sender.icon().value_or("");
-    avatar_->setSource(icon.empty() ? AvatarLoader::DEFAULT_AVATAR : icon);
+    const bool bot = sender.id() && *sender.id() == BOT_FRIEND_ID;
+    avatar_->setSource(!icon.empty() ? icon : bot ? BOT_FRIEND_AVATAR : AvatarLoader::DEFAULT_AVATAR);
 }
 
 void MailItemRenderer::avatarLoaded() {

@@ -34,6 +34,8 @@ public:
     static constexpr const char* ACCEPT_ACTION = "accept";
     /// The bot friend's user id, the sender of rewards and of mails whose sender is unknown.
     static constexpr const char* BOT_FRIEND_ID = "0";
+    /// The bot friend's picture, a file of the application directory, when its record names none.
+    static constexpr const char* BOT_FRIEND_AVATAR = "/img/avatars/zabble.png";
     /// How far the avatar sits inside its frame, in units.
     static constexpr float AVATAR_INSET = 2;
 
