@@ -14,6 +14,7 @@
 #include "FieldCommands.h"
 #include "GameCommands.h"
 #include "LevelSource.h"
+#include "MailCommands.h"
 #include "MapCommands.h"
 #include "SocialCommands.h"
 #include "app/FieldGame.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         addMapCommands(driver);
         addBankCommands(driver);
         addSocialCommands(driver);
+        addMailCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
