@@ -1,16 +1,20 @@
 #include "dialogs/GameDialogs.h"
 
+#include "dialogs/BankDialog.h"
+#include "dialogs/BoosterProposeDialog.h"
 #include "dialogs/BuyBoosterDialog.h"
 #include "dialogs/BuyBubblesDialog.h"
 #include "dialogs/FacebookConnectLoadingDialog.h"
 #include "dialogs/FacebookSyncMotivationDialog.h"
 #include "dialogs/InfoIconDialog.h"
 #include "dialogs/MessageDialog.h"
+#include "dialogs/OfferDialog.h"
 #include "dialogs/PreloaderDialog.h"
 #include "dialogs/ReviveFlowerDialog.h"
 #include "dialogs/SampleDialog.h"
 #include "dialogs/SettingsPanelMobile.h"
 #include "dialogs/TutorialDialog.h"
+#include "dialogs/UnlockDialog.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 
@@ -26,6 +30,10 @@ void registerGameDialogs() {
     CustomizationController::registerClass<TutorialDialog>(TUTORIAL_DIALOG);
     CustomizationController::registerClass<SettingsPanelMobile>(SETTINGS_PANEL_MOBILE);
     CustomizationController::registerClass<InfoIconDialog>(INFO_ICON_DIALOG);
+    CustomizationController::registerClass<BankDialog>(BANK_DIALOG);
+    CustomizationController::registerClass<BoosterProposeDialog>(BOOSTER_PROPOSE_DIALOG);
+    CustomizationController::registerClass<OfferDialog>(OFFER_DIALOG);
+    CustomizationController::registerClass<UnlockDialog>(UNLOCK_DIALOG);
     CustomizationController::registerClass<FacebookConnectLoadingDialog>(FACEBOOK_CONNECT_LOADING_DIALOG);
     CustomizationController::registerClass<FacebookSyncMotivationDialog>(FACEBOOK_SYNC_MOTIVATION_DIALOG);
     // Not one of the game's own: the interface kit's sample, for a developer to open by key.

@@ -1,10 +1,13 @@
 #include "dialogs/MapDialogs.h"
 
 #include "dialogs/BragDialog.h"
+#include "dialogs/CrossPromoDialog.h"
+#include "dialogs/DailyDialog.h"
 #include "dialogs/EndLevelDialog.h"
 #include "dialogs/FriendSelectDialog.h"
 #include "dialogs/GetMoreLivesDialog.h"
 #include "dialogs/InviteFriendsDialog.h"
+#include "dialogs/MailBoxDialog.h"
 #include "dialogs/SendGiftDialog.h"
 #include "dialogs/StartLevelDialog.h"
 #include "shell/dialog/CustomizationController.h"
@@ -20,6 +23,9 @@ void registerMapDialogs() {
     CustomizationController::registerClass<InviteFriendsDialog>(DialogBindings::INVITE_FRIENDS_DIALOG);
     CustomizationController::registerClass<BragDialog>(DialogBindings::BRAG_DIALOG);
     CustomizationController::registerClass<SendGiftDialog>(DialogBindings::SEND_GIFT_DIALOG);
+    CustomizationController::registerClass<MailBoxDialog>(DialogBindings::MAILBOX_DIALOG);
+    CustomizationController::registerClass<DailyDialog>(DialogBindings::DAILY_DIALOG);
+    CustomizationController::registerClass<CrossPromoDialog>(DialogBindings::CROSSPROMO_DIALOG);
 }
 
 } // namespace tovik

@@ -25,6 +25,7 @@ OnlineServices OnlineServices::build(const Needs& needs) {
     }
     OnlineServices online;
     online.server = needs.server;
+    online.stores = needs.stores;
     online.network = StandInSocialNetwork::forSettings(*needs.settings, *needs.http);
     if (auto standIn = std::dynamic_pointer_cast<StandInSocialNetwork>(online.network)) {
         online.sheets = make<StandInSheetQueue>(needs.sheetLayer, needs.stageWidth, needs.stageHeight);
@@ -87,7 +88,15 @@ void OnlineServices::bindDialogs() {
 void OnlineServices::startMail(const std::shared_ptr<UserData>& player, std::function<void()> saveUser) {
     if (!mail) {
         mail = make<MailController>(server, mediator, player, std::move(saveUser));
+        mail->keepTakenIn(stores != nullptr ? stores->open("mailConfig") : nullptr);
         friends = make<FriendsController>(mediator, player);
+        // A synchronisation brings the game server's token, and with it the mail box.
+        FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS().add(
+            mail.get(), [weak = std::weak_ptr<MailController>(mail)](const Value&) {
+                if (const auto controller = weak.lock()) {
+                    controller->check();
+                }
+            });
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(MapDialogs, TheStartWindowShowsTheLevelsNameAndItsBestStars) {
     level("2")->writePass(300, 2);
     auto dialog = DialogManager::open(START_LEVEL_DIALOG, false, {level("2")});
     step(2);
-    EXPECT_EQ(textOf(dialog, "headerTextfield"), "Red Roofs");
+    EXPECT_EQ(textOf(dialog, "headerTextfield"), "Round the Corner");
     EXPECT_TRUE(shows(dialog, "star1"));
     EXPECT_TRUE(shows(dialog, "star2"));
     EXPECT_FALSE(shows(dialog, "star3"));
@@ -100,7 +100,7 @@ TEST_F(MapDialogs, EachLossShowsItsReasonAndGivingUpIsToldOnceWithOneRunOfTheClo
     };
     const Case cases[] = {
         {"bad_no_bubbles", "imgBubbles", "You ran out of bubbles."},
-        {"bad_bubble_frag", "imgVioletFlower", "The violet flower reached the bottom."},
+        {"bad_bubble_frag", "imgVioletFlower", "A bubble landed next to the violet flower."},
         {"bad_bubble_timeout", "imgPinkFlower", "The pink flower ran out of time."},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // a process of its own, on the content build beside the program and a storage folder made for the run.
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -231,6 +232,10 @@ GameTiming runGame(const std::chrono::steady_clock::time_point started) {
         timing.peakMb = residentMegabytes();
         for (int round = 1; round <= kRounds; ++round) {
             leaveLevel(host);
+            if (round == kWarmRounds || round == kRounds) {
+                // What the allocator keeps free for later is handed back first: the growth counts what is held.
+                malloc_trim(0);
+            }
             if (round == kWarmRounds) {
                 timing.warmMb = residentMegabytes();
                 timing.warmObjects = static_cast<double>(Object::liveCount());

@@ -8,11 +8,13 @@
 #include <optional>
 #include <sstream>
 
+#include "BankCommands.h"
 #include "DialogCommands.h"
 #include "Driver.h"
 #include "FieldCommands.h"
 #include "GameCommands.h"
 #include "LevelSource.h"
+#include "MailCommands.h"
 #include "MapCommands.h"
 #include "SocialCommands.h"
 #include "app/FieldGame.h"
@@ -139,7 +141,9 @@ int main(int argc, char** argv) {
         addDialogCommands(driver);
         addFieldCommands(driver);
         addMapCommands(driver);
+        addBankCommands(driver);
         addSocialCommands(driver);
+        addMailCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {

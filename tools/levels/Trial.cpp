@@ -1,11 +1,15 @@
 // Plays shipped levels with the bot on many seeds and prints how each went: how often it was won, the stars, and
 // the points and shots of the wins, to tune a level's shots and stars by. One line per level:
 //
-//     level_trial CONTENT_DIR FIRST [LAST] [SEEDS]
+//     level_trial [--each] CONTENT_DIR FIRST [LAST] [SEEDS]
 //
-//     017 won 19/20 stars 1:3 2:9 3:7 points 9800 15200 24100 shots 14 22 31 of 32 lost no_shots:1
+//     017 won 19/20 stars 1:3 2:9 3:7 points 9800 15200 24100 shots 14 22 31 of 32 first_win 2 lost no_shots:1
 //
-// The points and shots are the least, the median and the most over the won seeds.
+// The points and shots are the least, the median and the most over the won seeds; first_win is the lowest seed
+// that won (0 when none did), for a test that replays one win of every level. With --each a second line follows,
+// the shots and points of every seed in order, 0/0 for a loss:
+//
+//     017 each 14/9800 22/15200 0/0 31/24100 ...
 #include "bot/LevelRun.h"
 #include "field/LevelFile.h"
 #include "field/bubbles/BubbleKinds.h"
@@ -44,8 +48,13 @@ int number(const char* text, const char* what) {
 
 int main(int argc, char** argv) {
     using namespace tovik;
+    const bool each = argc > 1 && std::string(argv[1]) == "--each";
+    if (each) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: level_trial CONTENT_DIR FIRST [LAST] [SEEDS]\n");
+        std::fprintf(stderr, "usage: level_trial [--each] CONTENT_DIR FIRST [LAST] [SEEDS]\n");
         return 2;
     }
     const std::string content = argv[1];
@@ -80,10 +89,17 @@ int main(int argc, char** argv) {
         std::map<std::string, int> losses;
         std::vector<int> points;
         std::vector<int> shots;
+        int firstWin = 0;
+        std::string eachText;
         for (int seed = 1; seed <= seeds; ++seed) {
             const LevelOutcome outcome = playLevel(file, static_cast<std::uint64_t>(seed));
+            eachText += " " + std::to_string(outcome.won ? outcome.shotsUsed : 0) + "/" +
+                        std::to_string(outcome.won ? outcome.points : 0);
             if (outcome.won) {
                 ++won;
+                if (firstWin == 0) {
+                    firstWin = seed;
+                }
                 ++stars[outcome.stars];
                 points.push_back(outcome.points);
                 shots.push_back(outcome.shotsUsed);
@@ -105,9 +121,12 @@ int main(int argc, char** argv) {
         const auto most = [](const std::vector<int>& v) {
             return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
         };
-        std::printf("%03d won %d/%d stars%s points %d %d %d shots %d %d %d of %d lost%s\n", level, won, seeds,
-                    starText.c_str(), least(points), median(points), most(points), least(shots), median(shots),
-                    most(shots), file.cannonBalls, lossText.c_str());
+        std::printf("%03d won %d/%d stars%s points %d %d %d shots %d %d %d of %d first_win %d lost%s\n", level, won,
+                    seeds, starText.c_str(), least(points), median(points), most(points), least(shots), median(shots),
+                    most(shots), file.cannonBalls, firstWin, lossText.c_str());
+        if (each) {
+            std::printf("%03d each%s\n", level, eachText.c_str());
+        }
         std::fflush(stdout);
     }
     unregisterBubbleKinds();

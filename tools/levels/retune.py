@@ -1,57 +1,75 @@
 #!/usr/bin/env python3
-"""Sets the shots or the stars of level texts from a trial of the bot (the output of level_trial).
+"""Sets the shots or the stars of level texts from a trial of the bot (tools/levels/table --save, or level_trial
+--each).
 
     tools/levels/retune.py shots TRIAL [content/levels]
     tools/levels/retune.py stars TRIAL [content/levels]
 
-The bot plays better than most people, so its figures are stretched before they are used:
+The bot does not look at the shots it has left, so a trial with plenty of shots shows how each seed would go with
+fewer: a seed won in k shots is won with any number from k up.
 
-- shots: a level the bot wins on most seeds in few shots gets fewer shots, never fewer than three times the
-  bot's median and eight more, a quarter over its most, or the floor of its land; a level it often loses keeps
-  its shots.
-- stars: the third star sits a little over the bot's median points, the second at two thirds of it and the first,
-  which a level needs to be won, well under the least points of any winning seed.
+- shots: the fewest that let the bot win the share of seeds that the level's place in the waves asks for (`target`),
+  at least 9 and at most 90. Without the seeds' shots (a trial without --each) a level keeps its shots.
+- stars: the first sits under the points of every winning seed, so that a cleared ceiling earns it; the second at
+  the points of the weaker third of the wins; the third at those of the best quarter, so that it takes one of the
+  better plays. All within the ranges the game ships.
 """
 import math
 import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import trials  # noqa: E402
+
 LOWS, HIGHS = (3000, 10000, 20000), (110000, 215000, 285000)
+# The share of seeds to win through each land's ten levels: a hard level (under 60 %) is followed by an easier one,
+# and the waves sink slowly from land to land.
+WAVE = (0.9, 0.75, 0.55, 0.85, 0.65, 0.45, 0.8, 0.6, 0.9, 0.5)
+# Levels that teach something are kept easy.
+TEACHING = {21, 33, 36, 51, 55, 66, 81, 101, 121, 141}
 
 
-def read_trial(path):
-    out = {}
-    pattern = re.compile(r"^(\d{3}) won (\d+)/(\d+) stars .* points (\d+) (\d+) (\d+) shots (\d+) (\d+) (\d+) of (\d+)")
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            m = pattern.match(line)
-            if m:
-                v = [int(x) for x in m.groups()]
-                out[v[0]] = {"won": v[1], "seeds": v[2], "least": v[3], "median": v[4], "most": v[5],
-                             "shots_median": v[7], "shots_most": v[8], "shots": v[9]}
-    return out
+def target(number):
+    if number <= 20:
+        return 1.0 if number <= 8 else 0.95
+    if number in TEACHING:
+        return 0.9
+    sink = 0.02 * ((number - 21) // 10)
+    return max(0.35, WAVE[(number - 1) % 10] - sink)
 
 
 def shots_for(number, t):
-    if t["won"] < 0.6 * t["seeds"]:
-        return t["shots"]
-    floor = 18 if number < 40 else (15 if number < 100 else 12)
-    want = max(3 * t["shots_median"] + 8, math.ceil(1.25 * t["shots_most"]) + 4, floor)
-    return max(9, min(90, t["shots"], want))
+    each = t.get("each")
+    if not each:
+        return t["cannon"]
+    wins = sorted(s for s, _ in each if s > 0)
+    need = math.ceil(target(number) * len(each) - 1e-9)
+    if len(wins) < need:
+        return t["cannon"]
+    return max(9, min(90, wins[need - 1] if need > 0 else 9))
 
 
 def round_to(value, step=500):
     return int(round(value / step)) * step
 
 
+def quantile(values, q):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(q * len(values)))]
+
+
 def stars_for(t):
-    share = t["won"] / t["seeds"]
-    third = t["median"] * (1.05 if share >= 0.8 else 0.95)
-    values = [min(t["least"] * 0.5, t["median"] * 0.3), t["median"] * 0.68, third]
+    each = t.get("each")
+    won = [p for s, p in each if s > 0] if each else []
+    if not won:
+        won = [t["points_least"], t["points"], t["points_most"]]
+    first = min(won) * 0.7
+    values = [first, quantile(won, 0.33), quantile(won, 0.75)]
     out = []
     for value, low, high in zip(values, LOWS, HIGHS):
-        value = max(low, min(high, round_to(value)))
+        value = max(low, min(high, int(value // 500) * 500 if not out else round_to(value)))
         if out and value <= out[-1]:
             value = out[-1] + 1000
         out.append(value)
@@ -59,22 +77,21 @@ def stars_for(t):
 
 
 def main():
+    if len(sys.argv) < 3 or sys.argv[1] not in ("shots", "stars"):
+        sys.exit("usage: retune.py shots|stars TRIAL [content/levels]")
     mode, trial = sys.argv[1], sys.argv[2]
     folder = sys.argv[3] if len(sys.argv) > 3 else os.path.join(os.path.dirname(__file__), "..", "..", "content",
                                                                 "levels")
-    results = read_trial(trial)
-    for number, t in sorted(results.items()):
+    for number, t in sorted(trials.read(trial).items()):
         path = os.path.join(folder, f"{number:03}.lvl")
         with open(path, encoding="utf-8") as f:
             text = f.read()
         if mode == "shots":
             new = f"shots: {shots_for(number, t)}"
             text = re.sub(r"^shots: \d+$", new, text, count=1, flags=re.M)
-        elif mode == "stars":
+        else:
             new = "stars: " + " ".join(str(v) for v in stars_for(t))
             text = re.sub(r"^stars: .*$", new, text, count=1, flags=re.M)
-        else:
-            sys.exit("mode is shots or stars")
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
         print(f"{number:03} {new}")

@@ -27,12 +27,26 @@
 //     "state"       a JSON object in UTF-8 without a byte-order mark
 //     "properties"  lines of key=value, and "#" headings that hold no "="
 //     "xml"         well-formed XML
-//     "locale"      a locale file (see Locale.h); every language but English is held to locale_en_US.json beside it
+//     "locale"      a locale file (see Locale.h); every language but English is held to locale_en_US.json beside it,
+//                   and every face of fonts/fonts.json must have a glyph for each character of its texts
 namespace tovik::pack {
 namespace {
 
 constexpr std::string_view copiesVersion = "copies 1";
 constexpr std::string_view referenceLocale = "locale_en_US.json";
+
+/// The faces whose fonts must draw every text. A broken font list or a missing font file is told once, by the
+/// fonts' own task, so the texts are then checked against the faces that can be read.
+std::map<std::string, FontFace> localeFaces(const fs::path& source) {
+    std::map<std::string, FontFace> faces;
+    try {
+        faces = readFontFaces(source);
+    } catch (const ContentError&) {
+        return {};
+    }
+    std::erase_if(faces, [](const auto& entry) { return !fs::is_regular_file(entry.second.file); });
+    return faces;
+}
 
 void checkFile(const std::string& kind, const std::string& text, const fs::path& file, const fs::path& source) {
     const std::string shown = shownName(source, file);
@@ -88,6 +102,9 @@ void checkFile(const std::string& kind, const std::string& text, const fs::path&
             const Json english = readJson(reference, referenceShown);
             checkLocale(locale, shown, &english, referenceShown);
         }
+        for (const auto& [name, face] : localeFaces(source)) {
+            checkLocaleGlyphs(locale, shown, fontCharacters(face.file, shownName(source, fontManifest(source))), name);
+        }
     }
 }
 
@@ -99,6 +116,14 @@ void addCopy(const fs::path& source, const fs::path& from, const std::string& to
     task.inputs = {from};
     if (check == "locale" && from.filename() != referenceLocale) {
         task.inputs.push_back(from.parent_path() / referenceLocale);
+    }
+    if (check == "locale") {
+        if (fs::exists(fontManifest(source))) {
+            task.inputs.push_back(fontManifest(source));
+        }
+        for (const auto& [name, face] : localeFaces(source)) {
+            task.inputs.push_back(face.file);
+        }
     }
     task.signature = fmt::format("{}\n{}", copiesVersion, entry.dump());
     task.run = [source, from, to, check, gzip](const TaskContext& context) {

@@ -1,11 +1,14 @@
 #include "Locale.h"
 
 #include <fmt/format.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
 #include "ContentError.h"
+#include "platform/text/Utf8.h"
 
 namespace tovik::pack {
 namespace {
@@ -73,6 +76,51 @@ void checkLocale(const Json& locale, const std::string& shown, const Json* refer
         for (const auto& [key, text] : texts.items()) {
             if (!reference->contains(branch) || !(*reference)[branch].contains(key)) {
                 throw ContentError(shown, branch + "::" + key, fmt::format("a text that {} lacks", referenceName));
+            }
+        }
+    }
+}
+
+std::set<char32_t> fontCharacters(const std::filesystem::path& file, const std::string& shown) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        throw ContentError(shown, "", "the font library could not start");
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
+        FT_Done_FreeType(library);
+        throw ContentError(shown, "", fmt::format("{} is no font that can be read", file.string()));
+    }
+    std::set<char32_t> characters;
+    FT_UInt glyph = 0;
+    for (FT_ULong code = FT_Get_First_Char(face, &glyph); glyph != 0; code = FT_Get_Next_Char(face, code, &glyph)) {
+        characters.insert(static_cast<char32_t>(code));
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return characters;
+}
+
+void checkLocaleGlyphs(const Json& locale, const std::string& shown, const std::set<char32_t>& characters,
+                       const std::string& fontName) {
+    checkShape(locale, shown);
+    for (const auto& [branch, texts] : locale.items()) {
+        for (const auto& [key, text] : texts.items()) {
+            if (!text.is_string()) {
+                continue;
+            }
+            const std::string& whole = text.get_ref<const std::string&>();
+            const std::vector<utf8::Char> chars = utf8::decode(whole);
+            for (std::size_t i = 0; i < chars.size(); ++i) {
+                const char32_t c = chars[i].codepoint;
+                if (c == U'\n' || c == U'\r' || c == U'\t' || characters.contains(c)) {
+                    continue;
+                }
+                const std::size_t end = i + 1 < chars.size() ? chars[i + 1].offset : whole.size();
+                throw ContentError(shown, branch + "::" + key,
+                                   fmt::format("the font {} has no glyph for \"{}\" (U+{:04X})", fontName,
+                                               whole.substr(chars[i].offset, end - chars[i].offset),
+                                               static_cast<std::uint32_t>(c)));
             }
         }
     }

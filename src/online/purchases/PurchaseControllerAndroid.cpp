@@ -252,6 +252,14 @@ void PurchaseControllerAndroid::purchaseStarterPack() {
     store_->purchase(*purchasing_);
 }
 
+void PurchaseControllerAndroid::purchaseSalePack() {
+    if (const auto sale = salePackData()) {
+        purchase(sale);
+    } else if (!purchasing_) {
+        cancelPurchase(true);
+    }
+}
+
 void PurchaseControllerAndroid::onPurchaseSucceeded(Event& event) {
     const std::string productId = textMember(event.data(), "productId");
     const std::string token = textMember(event.data(), "token");

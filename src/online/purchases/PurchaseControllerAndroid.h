@@ -53,6 +53,9 @@ public:
 
     void purchase(const std::shared_ptr<BankProductData>& product) override;
     void purchaseStarterPack() override;
+    /// Buys the sale pack as the store product of its page, as any pack; without a sale pack, or at a store that
+    /// does not sell it, the attempt ends in "purchaseCancel".
+    void purchaseSalePack() override;
 
     /// The pack being bought, if any.
     [[nodiscard]] const std::optional<std::string>& purchasing() const { return purchasing_; }

@@ -8,6 +8,8 @@
 #include "model/levels/LevelPrototypeData.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
+#include "model/mail/DailyBonusData.h"
+#include "model/mail/UserGiftsCollection.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
@@ -29,6 +31,7 @@
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/state/UserStateFile.h"
 #include "ui/view/UIScreenSizeContainer.h"
@@ -174,7 +177,23 @@ void GameController::startComponent() {
     ComponentControllerInfo args;
     args.baseController = system_;
     components->show(ComponentRegistry::MAP, args);
+    // The first map's dialogs, each at once over the one before.
+    const auto openAtOnce = [](const char* key) {
+        if (CustomizationController::isRegistered(key)) {
+            DialogManager::open(key, false);
+        }
+    };
+    if (system_->worldData().dailyBonus().bonusID()) {
+        openAtOnce(DialogBindings::DAILY_DIALOG);
+    }
+    if (god_->gifts().numChildren() > 0) {
+        openAtOnce(DialogBindings::MAILBOX_DIALOG);
+    }
     components->freeze(true);
+    // A player who holds the sale is shown it as the map opens.
+    if (god_->hasSalePack() && CustomizationController::isRegistered(DialogBindings::OFFER_DIALOG)) {
+        DialogManager::open(DialogBindings::OFFER_DIALOG);
+    }
     AnimationClock::shared().delayCall(this, Duration::seconds(1), [] {
         if (ComponentManager* shown = Application::components()) {
             shown->freeze(false);
@@ -227,7 +246,9 @@ bool GameController::checkMoney(const MoneyData& price, bool open) {
     if (held != nullptr && held->value() >= price.value()) {
         return true;
     }
-    (void)open;
+    if (open) {
+        DialogServices::openBank();
+    }
     if (const auto& analytics = system_->services().analytics) {
         analytics->trackEvent("lives", god_->levels().amount(), NAN, "Interface", "Diary", "bank");
     }

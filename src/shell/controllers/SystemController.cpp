@@ -25,6 +25,7 @@
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/frame/BoosterButton.h"
+#include "shell/panels/BuyStaffBlock.h"
 #include "shell/panels/StarProgressbar.h"
 #include "shell/panels/UIActionController.h"
 #include "shell/server/ServerControllerEvent.h"
@@ -90,6 +91,7 @@ void SystemController::initUi() {
         NeighbourViewTypes views = services_.views;
         views.starProgressbar = [](const Value& description) { return make<StarProgressbar>(description); };
         views.boosterButton = [](const Value& description) { return make<BoosterButton>(description); };
+        views.buyStaffBlock = [](const Value& description) { return make<BuyStaffBlock>(description); };
         startLayoutFramework(layouts, unowned<IAssetManager>(UIAssetManagerAdapter::current()),
                              std::make_shared<UILocalizationManager>(),
                              unowned<ISoundManager>(SoundManager::getInstance()), views);

@@ -9,6 +9,8 @@
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/server/IEnvironmentMediator.h"
+#include "shell/services/IPurchaseController.h"
 
 namespace tovik {
 namespace {
@@ -22,6 +24,8 @@ struct Slots {
     DialogServices::Social social;
     std::function<void(const std::string&, const std::string&)> inviteBox;
     std::function<void(const std::string&)> boosterBuyer;
+    std::weak_ptr<IPurchaseController> purchases;
+    std::weak_ptr<IEnvironmentMediator> mediator;
     std::shared_ptr<Relay> events = make<Relay>();
 };
 
@@ -148,6 +152,22 @@ void DialogServices::setBoosterBuyer(std::function<void(const std::string&)> buy
     slots().boosterBuyer = std::move(buy);
 }
 
+std::shared_ptr<IPurchaseController> DialogServices::purchases() {
+    return slots().purchases.lock();
+}
+
+void DialogServices::setPurchases(std::weak_ptr<IPurchaseController> purchases) {
+    slots().purchases = std::move(purchases);
+}
+
+std::shared_ptr<IEnvironmentMediator> DialogServices::mediator() {
+    return slots().mediator.lock();
+}
+
+void DialogServices::setMediator(std::weak_ptr<IEnvironmentMediator> mediator) {
+    slots().mediator = std::move(mediator);
+}
+
 EventDispatcher& DialogServices::events() {
     return *slots().events;
 }
@@ -159,6 +179,8 @@ void DialogServices::reset() {
     slots().social = {};
     slots().inviteBox = {};
     slots().boosterBuyer = {};
+    slots().purchases.reset();
+    slots().mediator.reset();
     slots().events->removeEventListeners();
 }
 

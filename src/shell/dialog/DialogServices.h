@@ -9,6 +9,8 @@
 
 namespace tovik {
 
+class IEnvironmentMediator;
+class IPurchaseController;
 class MoneyData;
 class UserData;
 
@@ -22,9 +24,10 @@ struct DialogAnalytics {
 };
 
 /// What the dialogs and the panels need from the rest of the game, filled in by the application once the objects
-/// behind it exist: analytics, the screen state, the social synchronisation and invitation, and the purchase of a
-/// booster. Every slot may stay empty (a test, a game without a network): analytics then go nowhere, the screen state
-/// reads "", the account reads as never synchronised, and nothing is bought.
+/// behind it exist: analytics, the screen state, the social synchronisation and invitation, the purchase of a
+/// booster, the bank's store and the gateway that posts stories. Every slot may stay empty (a test, a game without a
+/// network): analytics then go nowhere, the screen state reads "", the account reads as never synchronised, and
+/// nothing is bought or posted.
 ///
 /// The shell reports the screen state and the synchronisation's signals here; they are raised again as events on
 /// `events()` for the panels that follow them.
@@ -81,6 +84,13 @@ public:
     /// Uses or buys a booster outside a level (by bubble type: "penguin", "toad", "crab"): the buy controller's road.
     static void buyBooster(const std::string& type);
     static void setBoosterBuyer(std::function<void(const std::string& type)> buy);
+
+    /// The bank's catalogue and purchases; none when the game has no store.
+    [[nodiscard]] static std::shared_ptr<IPurchaseController> purchases();
+    static void setPurchases(std::weak_ptr<IPurchaseController> purchases);
+    /// The one gateway to the social network's stories and to analytics; none in a game without one.
+    [[nodiscard]] static std::shared_ptr<IEnvironmentMediator> mediator();
+    static void setMediator(std::weak_ptr<IEnvironmentMediator> mediator);
 
     /// Where the changes above are raised.
     [[nodiscard]] static EventDispatcher& events();

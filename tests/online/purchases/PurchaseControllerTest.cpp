@@ -359,6 +359,27 @@ TEST_F(PurchaseTest, StoreFailuresCancelWithoutCreditAndAStoreThatIsNotThereCanc
     EXPECT_EQ(count(PurchaseControllerEvent::PURCHASE_CANCEL), 2);
 }
 
+TEST_F(PurchaseTest, TheSalePackIsBoughtAsThePackOfItsPageAndWithoutOneTheAttemptIsCancelled) {
+    loadCatalogue();
+    controller->purchaseSalePack();
+    EXPECT_EQ(count(PurchaseControllerEvent::PURCHASE_CANCEL), 0) << "not inside the call";
+    settle();
+    EXPECT_EQ(count(PurchaseControllerEvent::PURCHASE_CANCEL), 1) << "there is no sale pack";
+    EXPECT_FALSE(busy);
+
+    // A sale on one of the store's pages is sold as that page's store product, and credits the sale's diamonds.
+    controller->dispose();
+    store.reset();
+    servePage(2, productPage("http://pages/sale_offer.html", "cash", "500", "0.99"));
+    loadCatalogue();
+    ASSERT_TRUE(controller->salePackData());
+    controller->purchaseSalePack();
+    ASSERT_TRUE(pumpUntil([this] { return count(PurchaseControllerEvent::PURCHASE_SUCCESS) == 1; }));
+    EXPECT_EQ(count(PurchaseControllerEvent::PURCHASE_PROCESS_START), 1);
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(cash(), 503);
+}
+
 /// A store that takes every call and never answers.
 struct SilentStore final : StoreBilling {
     bool isSupported() const override { return true; }

@@ -43,6 +43,23 @@ TEST(Locale, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
     }
 }
 
+TEST(Locale, EveryTextMustBeDrawnByTheFont) {
+    const auto dosis = fontCharacters("/usr/share/fonts/opentype/dosis/Dosis-Bold.otf", "fonts.json");
+    const Json fine = Json::parse(R"({"a": {"de": "Größe: „Blasen“…", "fr": "Bravo\u00a0! «\u00a0œuvre\u00a0»",
+                                            "es": "¡Ánimo! ¿Sí?", "pt": "Ação, não", "it": "Più città\n\tè"},
+                                      "Zabble": {"id": "0", "levels": [{"ident": "1"}]}})");
+    EXPECT_NO_THROW(checkLocaleGlyphs(fine, "fr.json", dosis, "Marvin"));
+    try {
+        checkLocaleGlyphs(Json::parse(R"({"a": {"b": "Ok"}, "c": {"d": "Five ★ stars"}})"), "fr.json", dosis, "Marvin");
+        ADD_FAILURE() << "a star drawn by a font without it";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.key(), "c::d");
+        EXPECT_NE(std::string(e.what()).find("the font Marvin has no glyph for \"★\" (U+2605)"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_THROW((void)fontCharacters("/etc/hostname", "fonts.json"), ContentError);
+}
+
 class CopiesTest : public PackFixture {};
 
 TEST_F(CopiesTest, FilesAreCopiedCheckedAndGzippedAsTheListSays) {
@@ -104,6 +121,21 @@ TEST_F(CopiesTest, EachCheckRefusesWhatTheGameCannotRead) {
     }
     write("copies.json", R"({"copies": [{"from": "gone.json", "to": "gone.json"}]})");
     EXPECT_NE(onlyError(build()).find("content/copies.json: key \"gone.json\": content/gone.json is missing"),
+              std::string::npos);
+}
+
+TEST_F(CopiesTest, ALocaleWithACharacterThatTheFontLacksFailsTheBuild) {
+    write("copies.json", R"({"copies": [{"from": "locale/locale_*.json", "to": "data/locale/", "check": "locale"}]})");
+    write("fonts/fonts.json", R"({"faces": {"Marvin": {"file": "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf",
+                                                       "package": "fonts-dosis"}}})");
+    write("locale/locale_en_US.json", R"({"a": {"b": "Bubbles"}})");
+    write("locale/locale_pt_PT.json", "\xEF\xBB\xBF{\"a\": {\"b\": \"Bolhas\"}}");
+    ASSERT_TRUE(build().errors.empty());
+    EXPECT_TRUE(built("data/locale/locale_pt_PT.json"));
+
+    write("locale/locale_pt_PT.json", "\xEF\xBB\xBF{\"a\": {\"b\": \"Bolhas ✓\"}}");
+    EXPECT_NE(onlyError(build()).find(
+                  "content/locale/locale_pt_PT.json: key \"a::b\": the font Marvin has no glyph for \"✓\" (U+2713)"),
               std::string::npos);
 }
 
