@@ -10,15 +10,17 @@ namespace tovik {
 
 namespace {
 
+// Never destroyed: dispatchers held by other statics (caches, singletons) die after this file's statics would, at
+// the program's exit, and still count their listeners out.
 std::map<std::string, std::ptrdiff_t, std::less<>>& entryCounts() {
-    static std::map<std::string, std::ptrdiff_t, std::less<>> counts;
-    return counts;
+    static auto* counts = new std::map<std::string, std::ptrdiff_t, std::less<>>;
+    return *counts;
 }
 
 // Listeners belong to the frame thread, but a dispatcher may die on a worker that held the last reference.
 std::mutex& countsLock() {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 
 } // namespace
