@@ -15,14 +15,21 @@
 #include "assets/loading/AssetEvent.h"
 #include "assets/loading/AssetServices.h"
 #include "assets/loading/LoaderManager.h"
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/ILocalizationController.h"
+#include "assets/localization/LocalizationController.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
+#include "dialogs/CrossPromoDialog.h"
+#include "dialogs/FriendViews.h"
+#include "dialogs/MailBoxDialog.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
 #include "model/world/WorldData.h"
 #include "online/OnlineServices.h"
 #include "online/environment/BaseEnvironmentMediator.h"
+#include "online/mail/MailController.h"
 #include "online/promo/CrossPromoController.h"
 #include "online/promo/PromoController.h"
 #include "online/purchases/DeviceStore.h"
@@ -30,14 +37,18 @@
 #include "online/queue/MobileStatisticPreprocessor.h"
 #include "online/queue/SendQueueSetup.h"
 #include "online/social/FacebookMobileEnvironmentMediator.h"
+#include "online/statistic/StatisticManager.h"
 #include "platform/controls/DeviceForm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/device/Host.h"
+#include "platform/device/Settings.h"
+#include "platform/device/links/LinkOpener.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Address.h"
 #include "platform/io/IoPump.h"
 #include "platform/io/LocalStores.h"
 #include "platform/render/Renderer.h"
@@ -54,10 +65,37 @@
 #include "shell/level/GamePrototypeController.h"
 #include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
+#include "ui/extension/AvatarLoader.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
+
 namespace {
+
+/// The model's road to the texts of the locale that the root controller loads; empty texts until it has.
+class LoadedLocale final : public ILocaleTexts {
+public:
+    LoadedLocale(std::weak_ptr<SystemController> system, std::string fallback)
+        : system_(std::move(system)), fallback_(std::move(fallback)) {}
+
+    [[nodiscard]] std::string localeIdent() const override {
+        const LocalizationController* locale = loaded();
+        return locale != nullptr && !locale->localeIdent().empty() ? locale->localeIdent() : fallback_;
+    }
+    [[nodiscard]] std::string translate(std::string_view branch, std::string_view key) const override {
+        const LocalizationController* locale = loaded();
+        return locale != nullptr ? locale->getLocale(branch, key) : std::string();
+    }
+
+private:
+    [[nodiscard]] const LocalizationController* loaded() const {
+        const auto system = system_.lock();
+        return system ? system->locale().get() : nullptr;
+    }
+
+    std::weak_ptr<SystemController> system_;
+    std::string fallback_;
+};
 
 /// The share of the phone build's assets: they are drawn for a screen 1.14 times larger than the stage.
 constexpr double kAssetScale = 1 / 1.14;
@@ -158,10 +196,7 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
     AssetList::initialize(root);
     LoaderManager::current().initialize(root["asset_url"].textOr(""));
     AssetManager::current().initialize(root["asset_index"].textOr(""), kAssetScale);
-    // A deployment's settings name the game server where the packaged root file leaves it out.
-    const std::string server = root["server_url"].textOr("");
-    ApplicationProperties::BASE_SERVER_URL =
-        server.empty() ? host_->device().settings().textOr("server_url", "") : server;
+    applyDeployment(root["server_url"].textOr(""));
     GameController::mainConfigUrl = root["game_config"].textOr("");
     rootFile_->unload();
     Assets::instance().init([this] { assetsLoaded(); },
@@ -179,6 +214,21 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
                             });
 }
 
+void ApplicationLauncher::applyDeployment(const std::string& rootServer) {
+    // A deployment's settings name the game server and the analytics service; without them the root file's
+    // server is used and analytics go nowhere.
+    const Settings& settings = host_->device().settings();
+    ApplicationProperties::applyDeploymentSettings(settings.entries());
+    ApplicationProperties::BASE_SERVER_URL = settings.find("server_url").value_or(rootServer);
+    const std::string statistics = settings.textOr("statistic_url", "");
+    const std::string scheme = address::schemeOf(statistics);
+    if (scheme == "http" || scheme == "https") {
+        std::string host = statistics.substr(scheme.size() + 3);
+        host = host.substr(0, host.find('/'));
+        StatisticManager::setService(&host_->io().http(), host, scheme == "https");
+    }
+}
+
 void ApplicationLauncher::assetsLoaded() {
     world_ = make<WorldData>();
     GameServices::setWorld(world_);
@@ -187,6 +237,8 @@ void ApplicationLauncher::assetsLoaded() {
     services.storageDirectory = host_->device().storageDirectory();
     services.writer = &host_->io().writer();
     services.http = &host_->io().http();
+    // Friends' pictures come from the web.
+    AvatarLoader::setHttpClient(&host_->io().http());
     auto mediator = make<BaseEnvironmentMediator>();
     mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
     const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
@@ -196,12 +248,16 @@ void ApplicationLauncher::assetsLoaded() {
     services.components = componentBindings();
     services.offerBoosterPack = offerBoosterPack;
     services.locale = language_;
+    addFriendViews(services.views);
     services.fatal = [this](const std::string& message) { fatal(message); };
     system_ = make<SystemController>(application_, world_, std::move(services));
     application_->init(system_.get());
+    localeTexts_ = std::make_shared<LoadedLocale>(system_, language_);
+    GameServices::setLocale(localeTexts_);
     connectDialogServices(*application_, analytics);
-    initStatistic(*mediator);
+    // The send queue comes first, so that the start's own messages wait for Wi-Fi like every other.
     bindOnline();
+    initStatistic(*mediator);
     // The start-up pictures stay over the loading screen until the start screen takes them.
     application_->tooltipLayer()->addChild(pictures_);
 }
@@ -223,7 +279,7 @@ void ApplicationLauncher::bindOnline() {
         }
     };
     hooks.saveUser = [this] { saveUser(); };
-    // The stand-ins' sheets play the device's own windows, which lie over the whole game, dialogs included.
+    // The device's own sheets (the store's, the social network's) stand over everything the game shows, dialogs too.
     const std::shared_ptr<DisplayObjectContainer> sheetLayer = application_->preloaderLayer();
     purchases_ = makePurchaseController(hooks, device.settings(), &io.stores(), sheetLayer);
     purchases_->setBaseController(system_.get());
@@ -238,6 +294,14 @@ void ApplicationLauncher::bindOnline() {
         return server != nullptr && server->hasWiFi();
     };
     crossPromo_ = make<CrossPromoController>(system_.get(), std::move(promoHooks));
+    ICrossPromoController::setCurrent(crossPromo_.get());
+    CrossPromoDialog::setHttpClient(&io.http());
+    AvatarLoader::setHttpClient(&io.http());
+    // The driver puts an opener of its own in place before the game starts.
+    if (CrossPromoDialog::linkOpener() == nullptr) {
+        links_ = std::make_unique<DesktopLinkOpener>();
+        CrossPromoDialog::setLinkOpener(links_.get());
+    }
 
     OnlineServices::Needs needs;
     needs.settings = &device.settings();
@@ -313,12 +377,33 @@ void ApplicationLauncher::step() {
                 mailStarted_ = true;
                 online_->startMail(std::static_pointer_cast<UserData>(game->god()->shared_from_this()),
                                    [this] { saveUser(); });
+                const std::weak_ptr<MailController> mail = online_->mail;
+                MailBoxDialog::setMailer({[mail](UserGiftData& one) {
+                                              if (const auto controller = mail.lock()) {
+                                                  controller->accept(one);
+                                              }
+                                          },
+                                          [mail] {
+                                              if (const auto controller = mail.lock()) {
+                                                  controller->acceptAll();
+                                              }
+                                          }});
             }
         }
     }
 }
 
 void ApplicationLauncher::stop() {
+    MailBoxDialog::setMailer({});
+    GameServices::setLocale(nullptr);
+    localeTexts_.reset();
+    ICrossPromoController::setCurrent(nullptr);
+    CrossPromoDialog::setHttpClient(nullptr);
+    AvatarLoader::setHttpClient(nullptr);
+    if (links_) {
+        CrossPromoDialog::setLinkOpener(nullptr);
+        links_.reset();
+    }
     if (online_) {
         online_->dispose();
         online_.reset();
@@ -351,6 +436,8 @@ void ApplicationLauncher::stop() {
         owner_->dispose();
     }
     GameServices::setWorld(nullptr);
+    GameServices::setLocale(nullptr);
+    AvatarLoader::setHttpClient(nullptr);
     Assets::resetInstance();
     current_ = nullptr;
 }

@@ -10,6 +10,7 @@ namespace tovik {
 
 class Application;
 class CrossPromoController;
+class DesktopLinkOpener;
 class MobileStatisticPreprocessor;
 class PromoController;
 class PurchaseControllerAndroid;
@@ -17,6 +18,7 @@ struct OnlineServices;
 class JSONAsset;
 class EventDispatcher;
 class IEnvironmentMediator;
+class ILocaleTexts;
 class StartScreenBackground;
 class SystemController;
 class Value;
@@ -48,6 +50,7 @@ public:
 
 private:
     void parseRootFile(const Value& root);
+    void applyDeployment(const std::string& rootServer);
     void assetsLoaded();
     void fatal(const std::string& message);
     /// The analytics user id of this installation, made at its first start.
@@ -71,6 +74,9 @@ private:
     std::shared_ptr<PromoController> promo_;
     std::shared_ptr<CrossPromoController> crossPromo_;
     std::unique_ptr<OnlineServices> online_;
+    std::unique_ptr<DesktopLinkOpener> links_;
+    /// The model's texts; the model holds them weakly.
+    std::shared_ptr<ILocaleTexts> localeTexts_;
     /// The mail starts once, when the game has its player.
     bool mailStarted_ = false;
 };

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "assets/localization/LocalizationController.h"
+#include "dialogs/TopFriendsBlock.h"
+#include "dialogs/TopFriendsItem.h"
 #include "model/levels/LevelPrototypeData.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
@@ -18,8 +20,10 @@
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
+#include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
 
@@ -81,10 +85,38 @@ void EndLevelDialog::initLayoutContent() {
     } else {
         fillLoss();
     }
+    buildRanking();
     if (UserData* god = UserData::current(); layout().child("shareBlock") != nullptr) {
         layout().setChildVisible("shareBlock",
                                  god != nullptr && god->appFriendsIDs() && !god->appFriendsIDs()->empty());
     }
+}
+
+void EndLevelDialog::buildRanking() {
+    ranking_ = TopFriendsBlock::putInto(layout().child("friendList"));
+    if (!ranking_) {
+        return;
+    }
+    ranking_->setVisible(true);
+    ranking_->setItems(TopFriendsBlock::entriesOf(info_->level->proto().ident()));
+    ranking_->controller().addActionListener(TopFriendsBlock::INVITE_ACTION, [] {
+        DialogServices::track({"Invite", DialogServices::unlockedLevels(), std::nullopt, "Interface", "Level_End", ""});
+    });
+    if (UIScreenSizeContainer* container = screenContainer()) {
+        container->addEventListener(TopFriendsItem::GIFT_CLICK, this,
+                                    [](Event& event) { TopFriendsBlock::sendLifeTo(event.data().textOr("")); });
+    }
+}
+
+void EndLevelDialog::destroy() {
+    if (UIScreenSizeContainer* container = screenContainer()) {
+        container->removeEventListenersOf(this);
+    }
+    if (ranking_) {
+        ranking_->dispose();
+        ranking_.reset();
+    }
+    LayoutDialog::destroy();
 }
 
 void EndLevelDialog::fillWin() {
@@ -210,8 +242,15 @@ void EndLevelDialog::close() {
             system->services().analytics->trackEvent("Impression", god->levels().amount(), NAN, "Interface", "LikeUs");
         }
     }
-    // Without a social network to connect to, the reminder has nothing to offer: the count only goes on.
-    ++ApplicationProperties::LEVEL_START_CURRENT;
+    // On the phone, every eleventh close reminds a player who never connected what connecting brings.
+    if (ApplicationProperties::IS_MOBILE && !DialogServices::isSynchronized() &&
+        ApplicationProperties::LEVEL_START_CURRENT >= ApplicationProperties::FB_CONNECTION_REMINDER_PER_LEVELS() &&
+        CustomizationController::isRegistered(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG)) {
+        DialogManager::open(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG, false);
+        ApplicationProperties::LEVEL_START_CURRENT = 0;
+    } else {
+        ++ApplicationProperties::LEVEL_START_CURRENT;
+    }
     saveUser();
 }
 

@@ -8,6 +8,9 @@
 
 namespace tovik {
 
+class Event;
+class TopFriendsBlock;
+
 /// The window that ends every level. Its win face shows the points, the stars of this play and a button on to the
 /// next level; its loss face shows why the level was lost with the price of going on, and a button to play it again.
 /// The loss face tells its opener by the events "restart", "buyBubbles" and "giveUp". Every close saves the player.
@@ -26,6 +29,9 @@ public:
     [[nodiscard]] bool won() const { return !EndLevelInfo::isBad(info_->reason); }
 
     void close() override;
+    void destroy() override;
+    /// The friends ranking of the level, once the window is shown.
+    [[nodiscard]] TopFriendsBlock* ranking() const { return ranking_.get(); }
 
     /// Wins since the last loss, in this run.
     [[nodiscard]] static int& contractWins();
@@ -42,9 +48,11 @@ private:
     void restart();
     void brag(bool byScore, bool byLevel);
     void dispatchDialogEvent(const char* type);
+    void buildRanking();
 
     std::shared_ptr<EndLevelInfo> info_;
     bool closeStepsRun_ = false;
+    std::shared_ptr<TopFriendsBlock> ranking_;
 };
 
 } // namespace tovik

@@ -4,6 +4,8 @@
 #include "dialogs/BoosterProposeDialog.h"
 #include "dialogs/BuyBoosterDialog.h"
 #include "dialogs/BuyBubblesDialog.h"
+#include "dialogs/FacebookConnectLoadingDialog.h"
+#include "dialogs/FacebookSyncMotivationDialog.h"
 #include "dialogs/InfoIconDialog.h"
 #include "dialogs/MessageDialog.h"
 #include "dialogs/OfferDialog.h"
@@ -32,6 +34,8 @@ void registerGameDialogs() {
     CustomizationController::registerClass<BoosterProposeDialog>(BOOSTER_PROPOSE_DIALOG);
     CustomizationController::registerClass<OfferDialog>(OFFER_DIALOG);
     CustomizationController::registerClass<UnlockDialog>(UNLOCK_DIALOG);
+    CustomizationController::registerClass<FacebookConnectLoadingDialog>(FACEBOOK_CONNECT_LOADING_DIALOG);
+    CustomizationController::registerClass<FacebookSyncMotivationDialog>(FACEBOOK_SYNC_MOTIVATION_DIALOG);
     // Not one of the game's own: the interface kit's sample, for a developer to open by key.
     CustomizationController::registerClass<SampleDialog>(SampleDialog::KEY);
 }

@@ -10,6 +10,10 @@
 #include "shell/controllers/BuyController.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/SystemController.h"
+#include "shell/dialog/CustomizationController.h"
+#include "shell/dialog/DialogBindings.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogSocial.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
 
@@ -42,9 +46,35 @@ MoneyData GetMoreLivesDialog::cost() {
 void GetMoreLivesDialog::initLayoutContent() {
     onAction(CLOSE_ACTION, [this] { close(); });
     onAction(BUY_ACTION, [this] { buy(); });
+    onAction(ASK_ACTION, [this] { askFriends(); });
     const MoneyData price = cost();
     layout().setLabelText("tfBuy", UIManager::inst().translate("buttons::buy") + " " + std::to_string(price.value()));
     track(price.value(), "InAppPurchases", "click");
+}
+
+void GetMoreLivesDialog::askFriends() {
+    UserData* god = UserData::current();
+    if (god == nullptr || !CustomizationController::isRegistered(DialogBindings::FRIENDS_SELECT_DIALOG)) {
+        return;
+    }
+    std::vector<std::string> ids;
+    for (const UserData* friendUser : god->getFriendsByRelevance(static_cast<std::int32_t>(ASK_LIMIT))) {
+        if (friendUser->id()) {
+            ids.push_back(*friendUser->id());
+        }
+    }
+    const FriendsChosen ask = [](const std::vector<UserData*>& chosen) {
+        if (!chosen.empty()) {
+            DialogSocial::sendGiftRequest(chosen, "1");
+        }
+    };
+    const UIManager& texts = UIManager::inst();
+    DialogManager::open(DialogBindings::FRIENDS_SELECT_DIALOG, false,
+                        DialogParams{std::any(texts.translate("invite_friends_window_game::ask")),
+                                     std::any(texts.translate("buttons::ask")),
+                                     std::any(texts.translate("send_gift_window::select_all")), std::any(ids),
+                                     std::any(ask)});
+    close();
 }
 
 bool GetMoreLivesDialog::buy() {

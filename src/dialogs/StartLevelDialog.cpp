@@ -6,6 +6,8 @@
 #include "assets/content/LevelDataAsset.h"
 #include "assets/loading/AssetEvent.h"
 #include "assets/localization/LocalizationController.h"
+#include "dialogs/TopFriendsBlock.h"
+#include "dialogs/TopFriendsItem.h"
 #include "field/LevelFile.h"
 #include "model/boosters/UserBoosterCollection.h"
 #include "model/boosters/UserBoosterData.h"
@@ -23,9 +25,11 @@
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/frame/BoosterButton.h"
 #include "ui/view/LayoutController.h"
+#include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
 
@@ -45,6 +49,34 @@ void StartLevelDialog::initLayoutContent() {
     lockBoosters();
     onAction(CLOSE_ACTION, [this] { close(); });
     onAction(PLAY_ACTION, [this] { play(); });
+    buildRanking();
+    // A synchronisation that the player started may bring new friends.
+    DialogServices::events().addEventListener(DialogServices::SYNC_SUCCESS, this, [this](Event&) {
+        if (!closed()) {
+            buildRanking();
+        }
+    });
+    if (UIScreenSizeContainer* container = screenContainer()) {
+        container->addEventListener(TopFriendsItem::GIFT_CLICK, this, &StartLevelDialog::onGiftClick);
+    }
+}
+
+void StartLevelDialog::buildRanking() {
+    if (!ranking_) {
+        ranking_ = TopFriendsBlock::putInto(layout().child("friendList"));
+        if (!ranking_) {
+            return;
+        }
+        ranking_->controller().addActionListener(TopFriendsBlock::INVITE_ACTION, [] {
+            DialogServices::track(
+                {"Invite", DialogServices::unlockedLevels(), std::nullopt, "Interface", "Level_Start", ""});
+        });
+    }
+    ranking_->setItems(TopFriendsBlock::entriesOf(level_->proto().ident()));
+}
+
+void StartLevelDialog::onGiftClick(Event& event) {
+    TopFriendsBlock::sendLifeTo(event.data().textOr(""));
 }
 
 void StartLevelDialog::lockBoosters() {
@@ -138,6 +170,14 @@ void StartLevelDialog::start(std::any config) {
 void StartLevelDialog::destroy() {
     // A window closed while its level loads drops the load.
     dropLoad();
+    DialogServices::events().removeEventListenersOf(this);
+    if (UIScreenSizeContainer* container = screenContainer()) {
+        container->removeEventListenersOf(this);
+    }
+    if (ranking_) {
+        ranking_->dispose();
+        ranking_.reset();
+    }
     LayoutDialog::destroy();
 }
 

@@ -7,12 +7,14 @@
 
 namespace tovik {
 
+class Event;
 class LevelDataAsset;
+class TopFriendsBlock;
 class UserLevelData;
 
-/// The window before a level: its name and the stars the player has on it, and the play button, which loads the
-/// level's file and changes from the map to the play field under the loading window. A file that fails to load is
-/// logged and the button works again; closing the window during the load drops it.
+/// The window before a level: its name and the stars the player has on it, the friends ranking, and the play button,
+/// which loads the level's file and changes from the map to the play field under the loading window. A file that fails
+/// to load is logged and the button works again; closing the window during the load drops it.
 class StartLevelDialog : public LayoutDialog {
 public:
     static constexpr const char* LAYOUT_KEY = "layout^startLevelMobile";
@@ -29,6 +31,8 @@ public:
     void play();
     /// Whether a load of the level's file is under way.
     [[nodiscard]] bool loading() const { return asset_ != nullptr; }
+    /// The friends ranking of the level, once the window is shown.
+    [[nodiscard]] TopFriendsBlock* ranking() const { return ranking_.get(); }
 
     void destroy() override;
 
@@ -42,9 +46,12 @@ private:
     void onFailed(const std::string& message);
     void dropLoad();
     void start(std::any config);
+    void buildRanking();
+    void onGiftClick(Event& event);
 
     UserLevelData* level_;
     std::shared_ptr<LevelDataAsset> asset_;
+    std::shared_ptr<TopFriendsBlock> ranking_;
 };
 
 } // namespace tovik

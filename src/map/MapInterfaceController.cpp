@@ -6,6 +6,7 @@
 #include "model/levels/LevelPrototypesCollectionData.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/services/GameServices.h"
+#include "model/settings/ApplicationProperties.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
 #include "model/world/WorldData.h"
@@ -19,6 +20,7 @@
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogSocial.h"
 #include "ui/managers/UIManager.h"
 
 namespace tovik {
@@ -46,6 +48,7 @@ void MapInterfaceController::construct() {
     if (AbstractComponent* view = component()) {
         view->addEventListener(MapInterfaceComponent::ADD_HEALTH, this, [this](Event&) { addHealth(); });
         view->addEventListener(MapInterfaceComponent::ADD_MONEY, this, [this](Event&) { addMoney(); });
+        view->addEventListener(MapInterfaceComponent::INVITE, this, [this](Event&) { invite(); });
     }
     if (UserData* god = UserData::current()) {
         god->addEventListener("change", this, [this](Event&) { refresh(); });
@@ -102,6 +105,42 @@ void MapInterfaceController::addMoney() {
     UserData* god = UserData::current();
     if (system != nullptr && system->services().analytics && god != nullptr) {
         system->services().analytics->trackEvent("map", god->levels().amount(), NAN, "Interface", "Diary", "bank");
+    }
+}
+
+void MapInterfaceController::invite() {
+    UserData* god = UserData::current();
+    if (god == nullptr) {
+        return;
+    }
+    const Value statistics = Value::object({{"st1", "invite"}, {"st2", "direct"}, {"st3", "button"}});
+    if (!ApplicationProperties::CUSTOM_INVITE_DIALOG()) {
+        // The social network's own box, where the player picks the friends.
+        DialogSocial::sendInvites("", statistics);
+    } else if (CustomizationController::isRegistered(DialogBindings::FRIENDS_SELECT_DIALOG)) {
+        const std::function<void(const std::vector<UserData*>&)> invited =
+            [statistics](const std::vector<UserData*>& chosen) {
+                std::string ids;
+                for (const UserData* user : chosen) {
+                    if (user->id()) {
+                        ids += (ids.empty() ? "" : ",") + *user->id();
+                    }
+                }
+                if (!ids.empty()) {
+                    DialogSocial::sendInvites(ids, statistics);
+                }
+            };
+        const UIManager& texts = UIManager::inst();
+        DialogManager::open(DialogBindings::FRIENDS_SELECT_DIALOG, true,
+                            DialogParams{std::any(texts.translate("invite_friends_window_game::title")),
+                                         std::any(texts.translate("buttons::invite")),
+                                         std::any(texts.translate("invite_friends_window_game::invite_all")),
+                                         std::any(god->nonAppFriendsIDs().value_or(std::vector<std::string>{})),
+                                         std::any(invited)});
+    }
+    SystemController* system = root();
+    if (system != nullptr && system->services().analytics) {
+        system->services().analytics->trackEvent("Invite", god->levels().amount(), NAN, "Interface", "Diary");
     }
 }
 

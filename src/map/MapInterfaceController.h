@@ -10,7 +10,7 @@ namespace tovik {
 class DelayedCall;
 
 /// Fills the map's panel from the player's data, on every change of it and every 30 frames, and opens the lives
-/// window or the bank from its buttons.
+/// window, the bank or the invitation of friends from its buttons.
 class MapInterfaceController : public ComponentController {
 public:
     static constexpr const char* TIMER_SEPARATOR = ":";
@@ -31,6 +31,7 @@ protected:
 private:
     void addHealth();
     void addMoney();
+    void invite();
 
     std::shared_ptr<DelayedCall> next_;
 };

@@ -15,6 +15,7 @@
 #include "platform/device/social/StandInSocialNetwork.h"
 #include "platform/io/LocalStores.h"
 #include "shell/dialog/DialogServices.h"
+#include "shell/dialog/DialogSocial.h"
 
 namespace tovik {
 
@@ -24,6 +25,7 @@ OnlineServices OnlineServices::build(const Needs& needs) {
     }
     OnlineServices online;
     online.server = needs.server;
+    online.stores = needs.stores;
     online.network = StandInSocialNetwork::forSettings(*needs.settings, *needs.http);
     if (auto standIn = std::dynamic_pointer_cast<StandInSocialNetwork>(online.network)) {
         online.sheets = make<StandInSheetQueue>(needs.sheetLayer, needs.stageWidth, needs.stageHeight);
@@ -57,16 +59,49 @@ void OnlineServices::bindDialogs() {
             shown->showInviteBox(title, message);
         }
     });
+    // The mail and friends controllers come later, with the player: each call looks them up.
+    DialogSocial::Slots social;
+    social.sendGift = [this](const std::vector<UserData*>& friends, const std::string& type) {
+        if (mail) {
+            mail->sendGift(friends, type);
+        }
+    };
+    social.sendGiftRequest = [this](const std::vector<UserData*>& friends, const std::string& type) {
+        if (mail) {
+            mail->sendGiftRequest(friends, type);
+        }
+    };
+    social.sendInvites = [this](const std::string& ids, const Value& statistics) {
+        if (friends) {
+            friends->sendInvites(ids, statistics);
+        }
+    };
+    social.postBeatFriend = [this](const Value& posts, bool explicitlyShared, DialogSocial::Reply reply) {
+        mediator->postBeatFriend(posts, explicitlyShared, SocialCallback(nullptr, std::move(reply)));
+    };
+    social.trackStreamPost = [this](const std::string& postId, const Value& subtypes) {
+        mediator->trackStreamPost(postId, subtypes);
+    };
+    DialogSocial::set(std::move(social));
 }
 
 void OnlineServices::startMail(const std::shared_ptr<UserData>& player, std::function<void()> saveUser) {
     if (!mail) {
         mail = make<MailController>(server, mediator, player, std::move(saveUser));
+        mail->keepTakenIn(stores != nullptr ? stores->open("mailConfig") : nullptr);
         friends = make<FriendsController>(mediator, player);
+        // A synchronisation brings the game server's token, and with it the mail box.
+        FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS().add(
+            mail.get(), [weak = std::weak_ptr<MailController>(mail)](const Value&) {
+                if (const auto controller = weak.lock()) {
+                    controller->check();
+                }
+            });
     }
 }
 
 void OnlineServices::dispose() {
+    DialogSocial::reset();
     for (const std::shared_ptr<Object>& part :
          std::initializer_list<std::shared_ptr<Object>>{mail, friends, mediator, syncController, sheets, network}) {
         if (part) {

@@ -39,6 +39,8 @@ struct OnlineServices {
     };
 
     std::shared_ptr<IServerController> server;
+    /// Where the mail controller remembers the mails it took; not owned, may be none.
+    LocalStores* stores = nullptr;
     std::shared_ptr<SocialNetwork> network;
     std::shared_ptr<StandInSheetQueue> sheets;
     std::shared_ptr<FacebookSyncControllerContext> syncContext;

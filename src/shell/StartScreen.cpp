@@ -9,11 +9,16 @@
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIScreenSizeContainer.h"
 
 namespace tovik {
+namespace InfoContext {
+constexpr const char* CHECK_CONNECTION = "checkConnection";
+constexpr const char* FB_CONNECTED = "fbConnected";
+} // namespace InfoContext
 
 StartScreen::StartScreen(std::function<void()> start) : LayoutDialog(LAYOUT), start_(std::move(start)) {
     needShadow_ = false;
@@ -35,6 +40,16 @@ void StartScreen::initLayoutContent() {
     }
     onButton("startBtn", [this] { start(); });
     onButton("fbSyncBtn", [this] { connect(); });
+    EventDispatcher& sync = DialogServices::events();
+    sync.addEventListener(DialogServices::SYNC_SUCCESS, this, [this](Event&) { synchronized(true); });
+    sync.addEventListener(DialogServices::SYNC_FAIL, this, [this](Event&) { synchronized(false); });
+    const auto refresh = [this](Event&) {
+        if (!closed()) {
+            layout().setButtonEnabled("fbSyncBtn", !DialogServices::isProcessing());
+        }
+    };
+    sync.addEventListener(DialogServices::SYNC_START, this, refresh);
+    sync.addEventListener(DialogServices::SYNC_END, this, refresh);
     onButton("helpBtn", [] {
         if (CustomizationController::isRegistered(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG)) {
             DialogManager::open(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG, false);
@@ -45,10 +60,36 @@ void StartScreen::initLayoutContent() {
 }
 
 void StartScreen::connect() {
-    // This device has no social network to connect to: the attempt fails at once, and the player may play on.
-    if (CustomizationController::isRegistered(DialogBindings::INFO_ICON_DIALOG)) {
-        DialogManager::open(DialogBindings::INFO_ICON_DIALOG, false, DialogParams{std::string("checkConnection")});
+    if (DialogServices::synchronize()) {
+        if (CustomizationController::isRegistered(DialogBindings::FACEBOOK_CONNECT_LOADING_DIALOG)) {
+            DialogManager::open(DialogBindings::FACEBOOK_CONNECT_LOADING_DIALOG, false);
+        }
+    } else if (!DialogServices::isProcessing()) {
+        // Nothing to connect to (no network on this device): the attempt fails at once, and the player may play on.
+        openInfo(InfoContext::CHECK_CONNECTION);
     }
+}
+
+void StartScreen::synchronized(bool success) {
+    if (closed()) {
+        return;
+    }
+    openInfo(success ? InfoContext::FB_CONNECTED : InfoContext::CHECK_CONNECTION);
+    // With the account connected there is nothing left to choose here.
+    if (success) {
+        start();
+    }
+}
+
+void StartScreen::openInfo(const char* context) {
+    if (CustomizationController::isRegistered(DialogBindings::INFO_ICON_DIALOG)) {
+        DialogManager::open(DialogBindings::INFO_ICON_DIALOG, false, DialogParams{std::string(context)});
+    }
+}
+
+void StartScreen::destroy() {
+    DialogServices::events().removeEventListenersOf(this);
+    LayoutDialog::destroy();
 }
 
 void StartScreen::start() {

@@ -20,11 +20,15 @@ public:
     /// Calls the start once and closes.
     void start();
 
+    void destroy() override;
+
 protected:
     void initLayoutContent() override;
 
 private:
     void connect();
+    void synchronized(bool success);
+    static void openInfo(const char* context);
 
     std::function<void()> start_;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "assets/localization/LocaleText.h"
+#include "dialogs/FriendViews.h"
 #include "platform/controls/Theme.h"
 #include "platform/controls/ValidationQueue.h"
 #include "platform/core/Json.h"
@@ -97,6 +98,7 @@ void DialogTest::SetUp() {
     // The game's own view types, as the running game registers them.
     NeighbourViewTypes views;
     views.boosterButton = [](const Value& description) { return make<BoosterButton>(description); };
+    addFriendViews(views);
     registerLayoutElementTypes(views);
     DialogManager::reset();
     CustomizationController::reset();

@@ -14,7 +14,9 @@
 #include "FieldCommands.h"
 #include "GameCommands.h"
 #include "LevelSource.h"
+#include "MailCommands.h"
 #include "MapCommands.h"
+#include "SocialCommands.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
 #include "app/PlatformTestScene.h"
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
         addFieldCommands(driver);
         addMapCommands(driver);
         addBankCommands(driver);
+        addSocialCommands(driver);
+        addMailCommands(driver);
         addPlayCommand(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {

@@ -1,5 +1,6 @@
 #include "SampleData.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,24 @@ void chunk(std::string& png, const char* type, const std::string& data) {
     png += body;
     putBigEndian(png, static_cast<std::uint32_t>(
                           crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+/// RGBA rows, each led by its filter byte, as a PNG file.
+std::string png(int width, int height, const std::string& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+             static_cast<uLong>(raw.size()));
+    packed.resize(size);
+    std::string header;
+    putBigEndian(header, static_cast<std::uint32_t>(width));
+    putBigEndian(header, static_cast<std::uint32_t>(height));
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA
+    std::string file = "\x89PNG\r\n\x1a\n";
+    chunk(file, "IHDR", header);
+    chunk(file, "IDAT", packed);
+    chunk(file, "IEND", "");
+    return file;
 }
 
 } // namespace
@@ -136,20 +155,64 @@ std::string picturePng(const std::string& seed) {
             raw.push_back(static_cast<char>(inside ? 255 : 0));
         }
     }
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-             static_cast<uLong>(raw.size()));
-    packed.resize(size);
-    std::string header;
-    putBigEndian(header, side);
-    putBigEndian(header, side);
-    header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA
-    std::string png = "\x89PNG\r\n\x1a\n";
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", "");
-    return png;
+    return png(side, side, raw);
+}
+
+std::string bannerPng() {
+    constexpr int width = 600;
+    constexpr int height = 520;
+    struct Ball {
+        int x, y, r;
+        unsigned char red, green, blue;
+    };
+    constexpr std::array<Ball, 5> balls{{{150, 300, 70, 230, 70, 80},
+                                         {300, 250, 90, 70, 150, 230},
+                                         {450, 300, 70, 250, 200, 60},
+                                         {225, 170, 45, 120, 200, 90},
+                                         {380, 160, 40, 190, 100, 220}}};
+    std::string raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0); // no filter
+        for (int x = 0; x < width; ++x) {
+            // A sky that lightens towards a green hill.
+            int red = 90 + y / 5;
+            int green = 170 + y / 8;
+            int blue = 240 - y / 12;
+            const int hill = (x - 300) * (x - 300) / 500 + 400;
+            if (y > hill) {
+                red = 90;
+                green = 180 - (y - hill) / 4;
+                blue = 70;
+            }
+            for (const Ball& ball : balls) {
+                const int dx = x - ball.x;
+                const int dy = y - ball.y;
+                const int d2 = dx * dx + dy * dy;
+                if (d2 < ball.r * ball.r) {
+                    // Shaded from the upper left, with a white shine.
+                    const int shade = 100 - 40 * (dx + dy) / ball.r;
+                    red = std::min(255, ball.red * shade / 100);
+                    green = std::min(255, ball.green * shade / 100);
+                    blue = std::min(255, ball.blue * shade / 100);
+                    const int sx = dx + ball.r / 3;
+                    const int sy = dy + ball.r / 3;
+                    if (sx * sx + sy * sy < ball.r * ball.r / 25) {
+                        red = green = blue = 250;
+                    }
+                    if (d2 > (ball.r - 5) * (ball.r - 5)) {
+                        red /= 2;
+                        green /= 2;
+                        blue /= 2;
+                    }
+                }
+            }
+            raw.push_back(static_cast<char>(red));
+            raw.push_back(static_cast<char>(green));
+            raw.push_back(static_cast<char>(blue));
+            raw.push_back(static_cast<char>(255));
+        }
+    }
+    return png(width, height, raw);
 }
 
 } // namespace tovik::peer

@@ -13,5 +13,7 @@ namespace tovik::peer {
 [[nodiscard]] std::string productPage(const std::string& page);
 /// A round picture of 128 by 128 pixels, as PNG, in a colour drawn from `seed`.
 [[nodiscard]] std::string picturePng(const std::string& seed);
+/// The cross-promotion banner: bubbles over a hill, 600 by 520.
+[[nodiscard]] std::string bannerPng();
 
 } // namespace tovik::peer

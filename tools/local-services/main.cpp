@@ -1,6 +1,7 @@
 // The local peer that the game's tests talk to over real HTTP: the game server's endpoints, the analytics sink and
 // the social network's reads, on loopback only. It can be told to fail, stall or talk nonsense, at start
-// (--mode) or at any time (POST /control/mode with the mode as the body).
+// (--mode, --mode-path) or at any time (POST /control/mode with the mode as the body, optionally followed by a
+// space and a path prefix: then only the requests whose path starts with it are spoilt).
 
 #include <chrono>
 #include <filesystem>
@@ -23,12 +24,12 @@ namespace {
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-enum class Mode { Normal, Fail, Stall, Nonsense, Wrong, Huge };
+enum class Mode { Normal, Fail, Stall, Nonsense, Wrong, Huge, Empty };
 
 std::optional<Mode> modeNamed(const std::string& name) {
-    static const std::vector<std::pair<std::string, Mode>> names{{"normal", Mode::Normal}, {"fail", Mode::Fail},
-                                                                 {"stall", Mode::Stall},   {"nonsense", Mode::Nonsense},
-                                                                 {"wrong", Mode::Wrong},   {"huge", Mode::Huge}};
+    static const std::vector<std::pair<std::string, Mode>> names{
+        {"normal", Mode::Normal}, {"fail", Mode::Fail}, {"stall", Mode::Stall}, {"nonsense", Mode::Nonsense},
+        {"wrong", Mode::Wrong},   {"huge", Mode::Huge}, {"empty", Mode::Empty}};
     for (const auto& [text, mode] : names) {
         if (text == name) {
             return mode;
@@ -65,9 +66,9 @@ std::vector<std::string> segments(const std::string& path) {
 
 class Peer {
 public:
-    Peer(std::optional<fs::path> data, Mode mode, int stallMs)
-        : data_(std::move(data)), mode_(mode), stallMs_(stallMs), accessToken_("social" + randomHex(16)),
-          serverToken_("server" + randomHex(16)) {
+    Peer(std::optional<fs::path> data, Mode mode, std::string modePath, int stallMs)
+        : data_(std::move(data)), mode_(mode), modePath_(std::move(modePath)), stallMs_(stallMs),
+          accessToken_("social" + randomHex(16)), serverToken_("server" + randomHex(16)) {
         world_ = tovik::peer::sampleWorld();
         if (data_) {
             std::ifstream saved(*data_ / "peer.json");
@@ -119,7 +120,7 @@ private:
         {
             std::lock_guard lock(mutex_);
             record(request);
-            mode = mode_;
+            mode = request.path.rfind(modePath_, 0) == 0 ? mode_ : Mode::Normal;
         }
         if (!path.empty() && path[0] == "control") {
             control(path, request, response);
@@ -144,6 +145,9 @@ private:
         case Mode::Huge:
             response.set_content(std::string(40u << 20, '['), "application/json");
             return;
+        case Mode::Empty:
+            response.set_content("", "application/json");
+            return;
         }
         std::lock_guard lock(mutex_);
         if (!answer(path, request, response)) {
@@ -154,15 +158,18 @@ private:
 
     void control(const std::vector<std::string>& path, const httplib::Request& request, httplib::Response& response) {
         if (path.size() == 2 && path[1] == "mode" && request.method == "POST") {
-            if (const auto mode = modeNamed(request.body)) {
+            const std::size_t space = request.body.find(' ');
+            if (const auto mode = modeNamed(request.body.substr(0, space))) {
                 std::lock_guard lock(mutex_);
                 mode_ = *mode;
+                modePath_ = space == std::string::npos ? "/" : request.body.substr(space + 1);
                 response.set_content("ok", "text/plain");
                 return;
             }
         }
         response.status = 400;
-        response.set_content("modes: normal, fail, stall, nonsense, wrong, huge", "text/plain");
+        response.set_content("modes: normal, fail, stall, nonsense, wrong, huge, empty; then a path prefix",
+                             "text/plain");
     }
 
     void record(const httplib::Request& request) {
@@ -170,7 +177,9 @@ private:
             return;
         }
         std::ofstream log(*data_ / "requests.log", std::ios::app);
-        log << request.method << " " << request.path << " " << request.body << "\n";
+        // The query too: the analytics messages travel in it.
+        log << request.method << " " << (request.target.empty() ? request.path : request.target) << " " << request.body
+            << "\n";
     }
 
     void save() {
@@ -268,12 +277,25 @@ private:
                   {{"lastUpdate", 1},
                    {"items",
                     json::array(
-                        {{{"item_id", "android_level_end"}, {"chance", 0.25}, {"minLevel", 5}, {"maxLevel", 0}},
+                        {{{"item_id", "android_level_end"}, {"chance", 1}, {"minLevel", 1}, {"maxLevel", 0}},
                          {{"item_id", "android_lives_end"}, {"chance", 0.5}, {"minLevel", 3}, {"maxLevel", 0}}})}});
             return true;
         }
         if (head == "server/promobanner") {
-            reply(response, {{"error", true}});
+            // One banner, for the slot at the end of a level.
+            if (at(3) == "android_level_end") {
+                reply(response, {{"banner", base_ + "/promo/banner.png"},
+                                 {"project", "BubbleFarm"},
+                                 {"link", "https://games.invalid/bubble-farm"},
+                                 {"androidLink", "market://details?id=invalid.bubblefarm"},
+                                 {"iosLink", ""}});
+            } else {
+                reply(response, {{"error", true}});
+            }
+            return true;
+        }
+        if (head == "promo/banner.png") {
+            response.set_content(tovik::peer::bannerPng(), "image/png");
             return true;
         }
         if (at(0) == "restv1") {
@@ -379,6 +401,7 @@ private:
     std::string base_;
     std::optional<fs::path> data_;
     Mode mode_;
+    std::string modePath_;
     int stallMs_;
     std::string accessToken_;
     std::string serverToken_;
@@ -396,7 +419,9 @@ int main(int argc, char** argv) {
     int stallMs = 35000;
     app.add_option("--data", dataDir, "keep the data here, write DIR/settings and log to DIR/requests.log");
     app.add_option("--port", port, "the port; a free one when 0")->check(CLI::Range(0, 65535));
-    app.add_option("--mode", modeName, "normal, fail, stall, nonsense, wrong or huge");
+    std::string modePath = "/";
+    app.add_option("--mode", modeName, "normal, fail, stall, nonsense, wrong, huge or empty");
+    app.add_option("--mode-path", modePath, "spoil only the requests whose path starts with this");
     app.add_option("--stall-ms", stallMs, "how long a stalled reply waits")->check(CLI::Range(0, 600000));
     CLI11_PARSE(app, argc, argv);
 
@@ -415,7 +440,7 @@ int main(int argc, char** argv) {
         }
         data = fs::path(dataDir);
     }
-    Peer peer(data, *mode, stallMs);
+    Peer peer(data, *mode, modePath, stallMs);
     httplib::Server server;
     peer.route(server);
     const int bound =

@@ -1,6 +1,7 @@
 #include "online/mail/MailController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "model/boosters/BoosterPrototype.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loose.h"
+#include "platform/io/LocalStores.h"
 #include "platform/motion/Timer.h"
 #include "platform/motion/TimerService.h"
 #include "shell/server/IEnvironmentMediator.h"
@@ -76,6 +78,27 @@ void MailController::dispose() {
     Object::dispose();
 }
 
+void MailController::keepTakenIn(LocalStore* store) {
+    takenStore_ = store;
+    if (store != nullptr) {
+        for (const std::string& id : idsOf(store->get(TAKEN_KEY))) {
+            taken_.insert(id);
+        }
+    }
+}
+
+void MailController::storeTaken() {
+    if (takenStore_ == nullptr) {
+        return;
+    }
+    Value ids = Value::array();
+    for (const std::string& id : taken_) {
+        ids.push(id);
+    }
+    takenStore_->set(TAKEN_KEY, ids);
+    takenStore_->flush();
+}
+
 void MailController::check(std::function<void()> callback) {
     if (callback) {
         if (checkCallback_) {
@@ -104,12 +127,19 @@ void MailController::onServerAnswer(Event& event) {
     const auto player = player_.lock();
     if (player && list && list->isArray()) {
         Value fresh = Value::array();
+        std::set<std::string, std::less<>> stillListed;
         for (const Value& mail : list->items()) {
             const Value& id = mail["mid"];
             if (!id.isNullish() && taken_.count(loose::toText(id)) != 0) {
+                stillListed.insert(loose::toText(id));
                 continue;
             }
             fresh.push(mail);
+        }
+        // A taken mail that the server no longer lists will not come back: it need not be remembered.
+        if (stillListed.size() != taken_.size()) {
+            taken_ = std::move(stillListed);
+            storeTaken();
         }
         player->gifts().readExternal(Value::object({{"gifts", fresh}}));
     }
@@ -274,6 +304,8 @@ void MailController::take(const Mails& mails) {
     if (ids.empty() || !player) {
         return;
     }
+    // Remembered before the credit, so that a take that fails or never ends cannot credit the mail again.
+    storeTaken();
     server_->takeGiftsById(ids);
     player->gifts().removeGifts(inBox);
     for (const UserGiftData* mail : inBox) {
@@ -298,7 +330,9 @@ void MailController::credit(const UserGiftData& mail, UserData& player) {
     if (const auto& booster = mail.attachedBooster()) {
         UserBoosterData& stock = player.boosters().getBoosterByIdent(booster->ident());
         std::int32_t count = stock.num() + booster->num();
-        if (const BoosterPrototype* proto = stock.proto(); proto != nullptr && proto->maxCount() >= 0) {
+        // A booster without a bound has an infinite one, which must not clamp the stock to nothing.
+        if (const BoosterPrototype* proto = stock.proto();
+            proto != nullptr && proto->maxCount() >= 0 && std::isfinite(proto->maxCount())) {
             count = std::min(count, loose::toInt32(proto->maxCount()));
         }
         stock.setNum(count);

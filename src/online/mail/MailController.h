@@ -15,6 +15,7 @@ namespace tovik {
 class Event;
 class IEnvironmentMediator;
 class IServerController;
+class LocalStore;
 class Timer;
 class TimerService;
 class UserData;
@@ -24,12 +25,15 @@ class UserGiftData;
 /// social network's request dialog and the game server, and accepts mails: it credits their rewards and, where a
 /// mail may be sent back, sends a gift of its kind to its sender.
 ///
-/// A mail is credited once in a run: a mail taken once never comes back into the box, even while the server has
-/// not dropped it yet or failed to. A return gift that was sent is reported to the server as a sent gift.
+/// A mail is credited once: a mail taken once never comes back into the box, even while the server has not dropped
+/// it yet or failed to. With a store the taken mails are remembered across runs too, for as long as the server
+/// still lists them. A return gift that was sent is reported to the server as a sent gift.
 /// Must be made by `make`.
 class MailController final : public Object {
 public:
     static constexpr double CHECK_INTERVAL_MS = 180000;
+    /// The key of the taken mails' ids in the store.
+    static constexpr const char* TAKEN_KEY = "takenMails";
 
     /// `saveUser` writes the player's whole state.
     MailController(std::shared_ptr<IServerController> server, std::shared_ptr<IEnvironmentMediator> mediator,
@@ -43,6 +47,9 @@ public:
     /// Ignored while a return-gift dialog is open.
     void accept(UserGiftData& mail);
     void acceptAll();
+
+    /// Remembers the taken mails in `store` (not owned), and forgets those that were taken in earlier runs.
+    void keepTakenIn(LocalStore* store);
 
     /// Whether a return-gift dialog is open, so that accepting waits.
     [[nodiscard]] bool accepting() const { return !accepting_.empty(); }
@@ -77,8 +84,11 @@ private:
     std::shared_ptr<Timer> timer_;
     std::function<void()> checkCallback_;
     std::map<std::string, Mails> accepting_;
-    /// The mails taken in this run, by id.
+    void storeTaken();
+
+    /// The mails taken, by id: in this run, and in earlier ones while the server still lists them.
     std::set<std::string, std::less<>> taken_;
+    LocalStore* takenStore_ = nullptr;
 };
 
 } // namespace tovik

@@ -77,9 +77,18 @@ void CrossPromoController::onConfig(const HttpReply& reply) {
         log::debug("The cross-promotion configuration is not readable; the slots stay as they were");
         return;
     }
-    if (UserData* user = player()) {
-        user->readExternal(Value::object({{"cross_promo_config", *config}}));
+    // The controller starts before the player's record is read: a configuration that comes first waits for it.
+    pending_ = *config;
+    applyConfig();
+}
+
+void CrossPromoController::applyConfig() {
+    UserData* user = player();
+    if (user == nullptr || !pending_) {
+        return;
     }
+    user->readExternal(Value::object({{"cross_promo_config", *pending_}}));
+    pending_.reset();
 }
 
 void CrossPromoController::tryShowCrossPromo(const std::string& type) {
@@ -94,6 +103,7 @@ void CrossPromoController::tryShowCrossPromo(const std::string& type) {
     if (user == nullptr) {
         return;
     }
+    applyConfig();
     if (user->crossPromo().items().empty()) {
         loadConfig();
         return;

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "model/controllers/AbstractController.h"
+#include "platform/core/Value.h"
 #include "shell/services/ICrossPromoController.h"
 
 namespace tovik {
@@ -64,6 +66,8 @@ protected:
 private:
     void loadConfig();
     void onConfig(const HttpReply& reply);
+    /// Hands a configuration that came to the player, once there is one.
+    void applyConfig();
     void check(const std::string& slotId);
     void onDialogClosed();
     [[nodiscard]] UserData* player() const;
@@ -72,6 +76,7 @@ private:
     bool loading_ = false;
     bool locked_ = false;
     std::set<std::string> oldItems_;
+    std::optional<Value> pending_;
     std::shared_ptr<EventDispatcher> dialog_;
 };
 

@@ -19,6 +19,7 @@ struct Heartbeat : Object {};
 struct FrontState {
     HttpClient* http = nullptr;
     std::string host;
+    bool useHttps = true;
     TimerService* timers = nullptr;
     std::string apiKey;
     Ref<AnalyticsApi> client;
@@ -137,9 +138,10 @@ std::string cutText(const std::string& text, std::size_t limit) {
 
 } // namespace
 
-void StatisticManager::setService(HttpClient* http, std::string host) {
+void StatisticManager::setService(HttpClient* http, std::string host, bool useHttps) {
     front().http = http;
     front().host = std::move(host);
+    front().useHttps = useHttps;
     front().client.reset();
 }
 
@@ -155,7 +157,7 @@ void StatisticManager::changeApiKey(const std::string& key) {
 AnalyticsApi& StatisticManager::instance() {
     FrontState& s = front();
     if (!s.client) {
-        s.client = make<AnalyticsApi>(s.http, s.apiKey, AnalyticsApi::Options{s.host, true});
+        s.client = make<AnalyticsApi>(s.http, s.apiKey, AnalyticsApi::Options{s.host, s.useHttps});
     }
     return *s.client;
 }

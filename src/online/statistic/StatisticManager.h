@@ -35,7 +35,7 @@ public:
 
     /// Where the client sends: the transport and the service's host (none sends nothing). Set before the key, since
     /// it drops the client; set no transport before the one given goes, at the end of the run.
-    static void setService(HttpClient* http, std::string host);
+    static void setService(HttpClient* http, std::string host, bool useHttps = true);
     /// The timers of the heartbeat; the shared service unless set (for tests).
     static void setTimerService(TimerService* timers);
 

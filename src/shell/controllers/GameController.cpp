@@ -8,6 +8,8 @@
 #include "model/levels/LevelPrototypeData.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
+#include "model/mail/DailyBonusData.h"
+#include "model/mail/UserGiftsCollection.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
@@ -175,6 +177,18 @@ void GameController::startComponent() {
     ComponentControllerInfo args;
     args.baseController = system_;
     components->show(ComponentRegistry::MAP, args);
+    // The first map's dialogs, each at once over the one before.
+    const auto openAtOnce = [](const char* key) {
+        if (CustomizationController::isRegistered(key)) {
+            DialogManager::open(key, false);
+        }
+    };
+    if (system_->worldData().dailyBonus().bonusID()) {
+        openAtOnce(DialogBindings::DAILY_DIALOG);
+    }
+    if (god_->gifts().numChildren() > 0) {
+        openAtOnce(DialogBindings::MAILBOX_DIALOG);
+    }
     components->freeze(true);
     // A player who holds the sale is shown it as the map opens.
     if (god_->hasSalePack() && CustomizationController::isRegistered(DialogBindings::OFFER_DIALOG)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/components/AbstractComponent.h"
+#include "ui/neighbours/LayoutElementTypes.h"
 
 namespace tovik {
 
@@ -32,6 +33,8 @@ struct ShellServices {
     /// Shows the offer of a booster pack; its buy button calls `buy` once the player can pay for the pack.
     std::function<void(const BoosterPrototype& booster, std::function<void(const BoosterPrototype&)> buy)>
         offerBoosterPack;
+    /// The layout views of the layers above (the friend grid and its cells); the shell adds its own.
+    NeighbourViewTypes views;
     /// The device's language, such as "en_US".
     std::string locale = "en_US";
     Fatal fatal;

@@ -88,7 +88,7 @@ void SystemController::initUi() {
     const Value layouts = gui_->content();
     gui_->unload();
     try {
-        NeighbourViewTypes views;
+        NeighbourViewTypes views = services_.views;
         views.starProgressbar = [](const Value& description) { return make<StarProgressbar>(description); };
         views.boosterButton = [](const Value& description) { return make<BoosterButton>(description); };
         views.buyStaffBlock = [](const Value& description) { return make<BuyStaffBlock>(description); };

@@ -47,6 +47,7 @@
 #include "shell/level/GamePrototypeComponent.h"
 #include "shell/level/LevelResult.h"
 #include "shell/level/PlayerBoosterStock.h"
+#include "shell/services/ICrossPromoController.h"
 
 namespace tovik {
 namespace {
@@ -506,6 +507,12 @@ void GamePrototypeController::quitAndSave() {
                 games->userController()->saveUser();
             }
         });
+        if (ICrossPromoController* promo = ICrossPromoController::current()) {
+            promo->tryShowCrossPromo(ICrossPromoController::TYPE_1);
+            if (god->lives() < 1) {
+                promo->tryShowCrossPromo(ICrossPromoController::TYPE_2);
+            }
+        }
     }
     disposeGame();
     if (ComponentManager* components = Application::components()) {

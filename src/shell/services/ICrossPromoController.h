@@ -13,6 +13,13 @@ public:
 
     virtual ~ICrossPromoController() = default;
     virtual void tryShowCrossPromo(const std::string& type) = 0;
+
+    /// The game's controller, set by the launcher once it exists; none while there is none. Not owned.
+    [[nodiscard]] static ICrossPromoController* current() { return current_; }
+    static void setCurrent(ICrossPromoController* controller) { current_ = controller; }
+
+private:
+    inline static ICrossPromoController* current_ = nullptr;
 };
 
 } // namespace tovik

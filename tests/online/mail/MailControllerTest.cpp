@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/boosters/UserBoosterCollection.h"
+#include "model/boosters/UserBoosterData.h"
 #include "model/mail/UserGiftsCollection.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/support/ModelWorld.h"
@@ -11,6 +13,9 @@
 #include "online/support/FakeSocialNetwork.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/io/BackgroundWriter.h"
+#include "platform/io/LocalStores.h"
+#include "platform/io/TempFolder.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/TimerService.h"
 
@@ -150,6 +155,31 @@ TEST_F(MailControllerTest, AMailIsCreditedOnceThoughTheServerStillListsIt) {
     EXPECT_TRUE(boxIds().empty());
     mails->acceptAll();
     EXPECT_EQ(player->getMoneyDataByType("cash")->value(), 15);
+}
+
+TEST_F(MailControllerTest, ATakenMailIsRememberedInTheStoreUntilTheServerDropsItAndABoosterGiftIsCredited) {
+    testing::TempFolder folder;
+    BackgroundWriter writer;
+    LocalStores stores(folder.path(), writer);
+    mails->keepTakenIn(stores.open("mail"));
+    const Value listed = Value::Array{mail("cash", "0", Value::object({{"cash", 5}})),
+                                      mail("toad", "201", Value::object({{"boosters", "12|2"}}))};
+    list(listed);
+    mails->accept(*player->gifts().getById("cash"));
+    EXPECT_EQ(player->getMoneyDataByType("cash")->value(), 15);
+    // A later run, whose take of the same mail failed: the server still lists it, and it is not credited again.
+    mails->dispose();
+    mails = make<MailController>(
+        server, mediator, player, [this] { ++saves; }, 180000, timers.get());
+    mails->keepTakenIn(stores.open("mail"));
+    list(listed);
+    EXPECT_EQ(boxIds(), std::vector<std::string>{"toad"});
+    // Once the server has dropped it, the store forgets it.
+    list(Value::Array{listed[1]});
+    EXPECT_TRUE(stores.open("mail")->get(MailController::TAKEN_KEY).empty());
+    ApplicationProperties::ENVIRONMENT_CONFIG = 0; // no return-gift dialog
+    mails->acceptAll();
+    EXPECT_EQ(player->boosters().getBoosterByIdent("12").num(), 2) << "a stock without a bound takes the whole gift";
 }
 
 TEST_F(MailControllerTest, GiftRequestsGoToWhomTheDialogSent) {

@@ -16,8 +16,9 @@ namespace tovik::testing {
 /// The local services peer, run as a program of its own for one test, keeping its data in `dir`.
 class LocalPeer {
 public:
-    /// `mode` and `stallMs` as the peer's options.
-    explicit LocalPeer(const std::filesystem::path& dir, const std::string& mode = "normal", int stallMs = 35000)
+    /// `mode`, `stallMs` and `modePath` as the peer's options.
+    explicit LocalPeer(const std::filesystem::path& dir, const std::string& mode = "normal", int stallMs = 35000,
+                       const std::string& modePath = "/")
         : dir_(dir) {
         std::filesystem::remove_all(dir_);
         int out[2];
@@ -31,7 +32,7 @@ public:
             ::close(out[0]);
             ::close(out[1]);
             ::execl(TOVIK_LOCAL_SERVICES, TOVIK_LOCAL_SERVICES, "--data", dir_.c_str(), "--mode", mode.c_str(),
-                    "--stall-ms", stall.c_str(), static_cast<char*>(nullptr));
+                    "--stall-ms", stall.c_str(), "--mode-path", modePath.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);

@@ -40,18 +40,20 @@ void StandInSheetQueue::showNext() {
     if (waiting_.empty()) {
         return;
     }
-    sheet_ = make<StandInSheet>(waiting_.front().text, width_, height_,
-                                [weak = weakSelfAs<StandInSheetQueue>()](bool accepted) {
-                                    const auto queue = weak.lock();
-                                    if (!queue || queue->waiting_.empty()) {
-                                        return;
-                                    }
-                                    Question question = std::move(queue->waiting_.front());
-                                    queue->waiting_.pop_front();
-                                    queue->sheet_.reset();
-                                    uncaught::guard("a stand-in sheet's answer", [&] { question.answer(accepted); });
-                                    queue->showNext();
-                                });
+    sheet_ = make<StandInSheet>(
+        waiting_.front().text, width_, height_,
+        [weak = weakSelfAs<StandInSheetQueue>()](bool accepted) {
+            const auto queue = weak.lock();
+            if (!queue || queue->waiting_.empty()) {
+                return;
+            }
+            Question question = std::move(queue->waiting_.front());
+            queue->waiting_.pop_front();
+            queue->sheet_.reset();
+            uncaught::guard("a stand-in sheet's answer", [&] { question.answer(accepted); });
+            queue->showNext();
+        },
+        StandInSheet::Wording{"Test social network", "", "Accept"});
     layer->addChild(sheet_);
 }
 

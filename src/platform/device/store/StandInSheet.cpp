@@ -11,7 +11,7 @@ namespace tovik {
 namespace {
 
 constexpr float panelWidth = 560;
-constexpr float panelHeight = 300;
+constexpr float panelHeight = 360;
 constexpr float buttonWidth = 220;
 constexpr float buttonHeight = 76;
 constexpr std::uint32_t backdropColour = 0x000000;
@@ -27,9 +27,9 @@ std::shared_ptr<const StockTheme> theme() {
 
 } // namespace
 
-StandInSheet::StandInSheet(std::string productText, float width, float height, Answer answer)
+StandInSheet::StandInSheet(std::string productText, float width, float height, Answer answer, Wording wording)
     : productText_(std::move(productText)), width_(std::max(width, panelWidth)), height_(std::max(height, panelHeight)),
-      answer_(std::move(answer)) {}
+      answer_(std::move(answer)), wording_(std::move(wording)) {}
 
 void StandInSheet::created() {
     Sprite::created();
@@ -54,12 +54,12 @@ void StandInSheet::created() {
     format.size = 28;
     text->setFormat(format);
     text->setWordWrap(true);
-    text->setText("Test store\n" + productText_ + "\nNo money is taken.");
+    text->setText(wording_.title + "\n" + productText_ + (wording_.note.empty() ? "" : "\n" + wording_.note));
     text->setWidth(panelWidth - 60);
     text->setPosition(left + 30, top + 30);
     addChild(text);
 
-    auto accept = makeButton(ACCEPT, "Buy");
+    auto accept = makeButton(ACCEPT, wording_.accept);
     accept->setPosition(left + 40, top + panelHeight - buttonHeight - 30);
     auto cancelButton = makeButton(CANCEL, "Cancel");
     cancelButton->setPosition(left + panelWidth - buttonWidth - 40, top + panelHeight - buttonHeight - 30);

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "online/support/LocalPeer.h"
+#include "platform/core/Json.h"
+#include "platform/io/Files.h"
+#include "platform/io/TempFolder.h"
+
+namespace tovik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path journey(const std::string& name) {
+    return fs::path(__FILE__).parent_path() / name;
+}
+
+struct DriveRun {
+    int exit = -1;
+    std::vector<Value> states;
+    std::string errors;
+};
+
+/// The game against the local peer: the driver on a script, with the peer's settings and a player of three open
+/// levels, 3 lives and 20 diamonds.
+class Online : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(storage / "data");
+        const auto player = json::parse(R"([{"lives": 3, "cash": 20, "levels": [
+            {"ident": "1", "points": 3000, "starsNum": 3}, {"ident": "2", "points": 2000, "starsNum": 2},
+            {"ident": "3"}]}])");
+        ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(*player))));
+    }
+    DriveRun drive(const std::string& script, const fs::path& settings, const std::string& prelude = {}) const {
+        fs::path source = journey(script);
+        if (!prelude.empty()) {
+            source = folder.path() / script;
+            std::ofstream(source) << prelude << "\n" << read(journey(script));
+        }
+        const fs::path out = folder.path() / "drive.out";
+        const fs::path err = folder.path() / "drive.err";
+        const std::string command = std::string(TOVIK_DRIVE) + " --content '" + TOVIK_CONTENT_DIR + "' --storage '" +
+                                    storage.string() + "' --settings '" + settings.string() + "' < '" +
+                                    source.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+        DriveRun run;
+        const int status = std::system(command.c_str());
+        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(read(out));
+        for (std::string line; std::getline(lines, line);) {
+            if (auto state = json::parse(line)) {
+                run.states.push_back(*state);
+            }
+        }
+        run.errors = read(err);
+        return run;
+    }
+    [[nodiscard]] Value saved() const {
+        const auto parsed = json::parse(read(storage / "data/state.json"));
+        return parsed && parsed->isArray() && !parsed->empty() ? (*parsed)[0] : Value();
+    }
+    /// The lines of the peer's log that start with `prefix` after the method, in order.
+    static std::vector<std::string> requests(const LocalPeer& peer, const std::string& prefix) {
+        std::vector<std::string> found;
+        std::istringstream lines(peer.requests());
+        for (std::string line; std::getline(lines, line);) {
+            const auto path = line.find(' ') + 1;
+            if (line.compare(path, prefix.size(), prefix) == 0) {
+                found.push_back(line.substr(path));
+            }
+        }
+        return found;
+    }
+    static double number(const Value& state, const char* member, const char* field = nullptr) {
+        const Value& value = field != nullptr ? state[member][field] : state[member];
+        return value.numberOr(-1);
+    }
+
+    TempFolder folder;
+    fs::path storage = folder.path() / "storage";
+};
+
+TEST_F(Online, TheSampleFriendsGiftsAreAcceptedInTheMailBoxAndEachIsCreditedOnce) {
+    LocalPeer peer(folder.path() / "peer");
+    const DriveRun run = drive("mail_gifts.drive", peer.directory() / "settings");
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 3u);
+    const Value& before = run.states[0];
+    EXPECT_EQ(number(before, "mail"), 4) << "a life, a toad, diamonds from the bot friend and a request for a life";
+    EXPECT_EQ(number(before, "player", "lives"), 3);
+    EXPECT_EQ(number(before, "player", "cash"), 20);
+    EXPECT_EQ(number(before, "boosters", "12"), 0);
+    const Value& atOnce = run.states[1];
+    EXPECT_EQ(number(atOnce, "player", "cash"), 25) << "the bot friend's diamonds come at once";
+    EXPECT_EQ(number(atOnce, "mail"), 2) << "the gifts to send back wait for the player's answer";
+    const Value& after = run.states[2];
+    EXPECT_EQ(number(after, "player", "lives"), 4);
+    EXPECT_EQ(number(after, "player", "cash"), 25);
+    EXPECT_EQ(number(after, "boosters", "12"), 1) << "the toad";
+    EXPECT_EQ(number(after, "mail"), 0);
+    EXPECT_TRUE(after["dialogs"].empty()) << "the emptied box closed its dialog";
+    EXPECT_TRUE(after["errors"].empty());
+    // Every mail was taken from the server once, and the two gifts went back to their senders.
+    std::vector<std::string> taken;
+    for (std::string line : requests(peer, "/mail/get/")) {
+        // /mail/get/TOKEN/ID/ID?anticache=...
+        line = line.substr(0, line.find_first_of("? "));
+        std::istringstream parts(line.substr(std::string("/mail/get/").size()));
+        std::string part;
+        std::getline(parts, part, '/');
+        while (std::getline(parts, part, '/')) {
+            taken.push_back(part);
+        }
+    }
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(taken, (std::vector<std::string>{"m1", "m2", "m3", "m4"}));
+    const auto gifts = requests(peer, "/player/sendGift/");
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_NE(gifts[0].find("msg=1&to=%5B%22201%22%5D"), std::string::npos) << gifts[0];
+    EXPECT_NE(gifts[1].find("msg=2&to=%5B%22202%22%5D"), std::string::npos) << gifts[1];
+    EXPECT_EQ(saved()["cash"].numberOr(0), 25);
+    EXPECT_EQ(saved()["lives"].numberOr(0), 4);
+}
+
+TEST_F(Online, ASavedLevelEndOffersTheBannerWhoseTapOpensItsLinkAndIsReported) {
+    LocalPeer peer(folder.path() / "peer");
+    const DriveRun run = drive("banner.drive", peer.directory() / "settings");
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(json::stringify(run.states[0]["dialogs"]), R"(["crossPormoDialog"])");
+    EXPECT_EQ(requests(peer, "/server/promobanner/").size(), 1u);
+    EXPECT_EQ(requests(peer, "/promo/banner.png").size(), 1u) << "the picture is shown";
+    EXPECT_TRUE(run.states[1]["dialogs"].empty()) << "a tap closes it";
+    EXPECT_EQ(run.states[1]["link"].textOr(""), "https://games.invalid/bubble-farm")
+        << "the right half has no link of its own and opens the common one";
+}
+
+TEST_F(Online, AnalyticsWaitWhileTheDeviceIsNotOnWiFiAndThenGoOutInTheirOrder) {
+    // The order in which messages go out on Wi-Fi throughout is the order in which the queue must drain.
+    const auto kinds = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> found;
+        for (const std::string& line : lines) {
+            found.push_back(line.substr(0, line.find('?')));
+        }
+        return found;
+    };
+    std::vector<std::string> live;
+    {
+        LocalPeer peer(folder.path() / "live");
+        ASSERT_EQ(drive("analytics_queue.drive", peer.directory() / "settings", "network wifi").exit, 0);
+        live = kinds(requests(peer, "/restv1/"));
+    }
+    ASSERT_GE(live.size(), 4u) << "the start's messages";
+    storage = folder.path() / "fresh";
+    SetUp();
+    LocalPeer peer(folder.path() / "queued");
+    const DriveRun run = drive("analytics_queue.drive", peer.directory() / "settings");
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    const std::string log = peer.requests();
+    const auto firstMessage = log.find("/restv1/");
+    ASSERT_NE(firstMessage, std::string::npos);
+    EXPECT_GT(firstMessage, log.find("/mail/list/"))
+        << "nothing went out before Wi-Fi, while the game server was asked";
+    EXPECT_EQ(kinds(requests(peer, "/restv1/")), live);
+}
+
+/// One fault of the peer, on every endpoint or on the requests under one path.
+struct Fault {
+    const char* mode;
+    const char* path;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.mode << " on " << fault.path;
+}
+
+class OnlineFaults : public Online, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(OnlineFaults, NeitherCrashNorFreezeNorBusyIndicatorNorLostProgressOrDiamonds) {
+    const Fault fault = GetParam();
+    std::unique_ptr<LocalPeer> peer;
+    fs::path settings = folder.path() / "settings";
+    if (std::string(fault.mode) == "refuse") {
+        // A peer that has gone: its port refuses every connection.
+        LocalPeer gone(folder.path() / "gone");
+        fs::copy_file(gone.directory() / "settings", settings);
+    } else {
+        peer = std::make_unique<LocalPeer>(folder.path() / "peer", fault.mode, 2500, fault.path);
+        settings = peer->directory() / "settings";
+    }
+    const DriveRun run = drive("online_faults.drive", settings);
+    ASSERT_EQ(run.exit, 0) << "every step came to its end:\n" << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    const Value& end = run.states[1];
+    EXPECT_TRUE(end["errors"].empty()) << json::stringify(end["errors"]);
+    EXPECT_FALSE(end["busy"].boolOr(true)) << "no busy indicator is left up";
+    EXPECT_EQ(end["screen"].textOr(""), "map");
+    // Mail may or may not have come; what came is credited once: at most the sample's 5 diamonds and one toad.
+    const double cash = number(end, "player", "cash");
+    EXPECT_GE(cash, 20);
+    EXPECT_LE(cash, 25);
+    EXPECT_LE(number(end, "boosters", "12"), 1);
+    EXPECT_GE(number(end, "player", "lives"), 2) << "only the life of the level left";
+    EXPECT_EQ(number(end, "player", "levels"), 3);
+    const Value levels = saved()["levels"];
+    ASSERT_TRUE(levels.isArray());
+    EXPECT_EQ(levels[0]["points"].numberOr(0), 3000) << "the progress is kept";
+    EXPECT_EQ(levels[1]["points"].numberOr(0), 2000);
+    EXPECT_GE(saved()["cash"].numberOr(0), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OnlineFaults,
+    ::testing::Values(Fault{"refuse", "/"}, Fault{"fail", "/"}, Fault{"stall", "/"}, Fault{"empty", "/"},
+                      Fault{"nonsense", "/"}, Fault{"huge", "/"}, Fault{"wrong", "/"}, Fault{"fail", "/mail/get/"},
+                      Fault{"stall", "/mail/get/"}, Fault{"wrong", "/mail/list/"}, Fault{"nonsense", "/mail/list/"},
+                      Fault{"huge", "/mail/list/"}, Fault{"empty", "/mail/list/"}, Fault{"wrong", "/player/sync/"},
+                      Fault{"nonsense", "/player/sync/"}, Fault{"empty", "/fb/auth/"}, Fault{"wrong", "/fb/auth/"},
+                      Fault{"fail", "/player/sendGift/"}, Fault{"wrong", "/server/promoconfig"},
+                      Fault{"empty", "/server/promobanner/"}, Fault{"nonsense", "/server/promobanner/"},
+                      Fault{"wrong", "/server/promobanner/"}, Fault{"huge", "/promo/banner.png"},
+                      Fault{"nonsense", "/promo/banner.png"}, Fault{"fail", "/restv1/"}, Fault{"stall", "/restv1/"},
+                      Fault{"wrong", "/graph/"}),
+    [](const ::testing::TestParamInfo<Fault>& info) {
+        std::string name = std::string(info.param.mode) + "_";
+        for (const char c : std::string(info.param.path)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        }
+        return name + "_" + std::to_string(info.index);
+    });
+
+} // namespace
+} // namespace tovik::testing
