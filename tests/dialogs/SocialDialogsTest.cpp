@@ -346,7 +346,8 @@ TEST_F(SocialDialogs, BraggingPostsOnceByEitherButtonAndReportsOnlyAStoryThatWas
     auto shared = DialogManager::open(BRAG_DIALOG, false, {std::string("level"), bob.get(), level});
     step(2);
     EXPECT_EQ(textOf(layoutOf(shared), "tfTitle"), "You passed a friend!");
-    EXPECT_EQ(dynamic_cast<UITextField*>(layoutOf(shared).child("uiWinner")->child("tfValue"))->text(), "Red Roofs")
+    EXPECT_EQ(dynamic_cast<UITextField*>(layoutOf(shared).child("uiWinner")->child("tfValue"))->text(),
+              "Round the Corner")
         << "the name of the level after";
     layoutOf(shared).view()->dispatchEventWith("ui_button_pressed", true, Value("share"));
     step(1);

@@ -2,6 +2,7 @@
 // dialog opens or the level ends.
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "Driver.h"
@@ -32,29 +33,46 @@ Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, 
     const Board board(snapshot);
     const ShotPath path(board);
     const Point base{std::floor(window.x), std::floor(window.y)};
-    Point best = base;
-    double bestTurn = std::numeric_limits<double>::max();
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const Point pixel{base.x + static_cast<float>(dx), base.y + static_cast<float>(dy)};
-            const Point field = fieldOf(pixel);
-            if (!g.aimZone.contains(field)) {
-                continue;
-            }
-            const Point aim = field - g.cannon;
-            const auto landing = path.trace(aim);
-            if (!landing || !(landing->cell == choice.cell)) {
-                continue;
-            }
-            const double turn = std::abs(std::atan2(aim.y, aim.x) - std::atan2(choice.direction.y, choice.direction.x));
-            if (turn < bestTurn) {
-                bestTurn = turn;
-                best = pixel;
+    const auto turnOf = [&](Point aim) {
+        return std::abs(std::atan2(aim.y, aim.x) - std::atan2(choice.direction.y, choice.direction.x));
+    };
+    // The pixel nearest the bot's direction that sends the bubble to its cell; failing that, the nearest that fires
+    // at all. The middle of each pixel is what counts, as the way back from window units lands on it.
+    // A pixel's middle a little inside the zone: on its very edge the game's own reading of the pointer may fall out.
+    constexpr float margin = 1.5f;
+    const Rect zone{g.aimZone.x + margin, g.aimZone.y + margin, g.aimZone.width - 2 * margin,
+                    g.aimZone.height - 2 * margin};
+    std::optional<Point> best, firing;
+    double bestTurn = std::numeric_limits<double>::max(), firingTurn = bestTurn;
+    for (const int reach : {2, 8}) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const Point field =
+                    fieldOf({base.x + static_cast<float>(dx) + 0.5f, base.y + static_cast<float>(dy) + 0.5f});
+                if (!zone.contains(field)) {
+                    continue;
+                }
+                const Point aim = field - g.cannon;
+                const double turn = turnOf(aim);
+                if (turn < firingTurn) {
+                    firingTurn = turn;
+                    firing = field;
+                }
+                const auto landing = path.trace(aim);
+                if (landing && landing->cell == choice.cell && turn < bestTurn) {
+                    bestTurn = turn;
+                    best = field;
+                }
             }
         }
+        if (best) {
+            return *best;
+        }
     }
-    // The middle of the pixel, so that the way back to window units lands on it again.
-    return fieldOf({best.x + 0.5f, best.y + 0.5f});
+    if (!firing) {
+        throw DriveError("the bot aims where no finger can point");
+    }
+    return *firing;
 }
 
 /// Taps the heroes at the cannon, who swap the next two bubbles.
