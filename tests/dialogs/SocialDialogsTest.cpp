@@ -65,6 +65,9 @@ protected:
         social.sendGiftRequest = [this](const std::vector<UserData*>& friends, const std::string& type) {
             requests.push_back({idsOf(friends), type});
         };
+        social.sendInvites = [this](const std::string& ids, const Value& statistics) {
+            invites.push_back(ids + " " + json::stringify(statistics));
+        };
         social.postBeatFriend = [this](const Value& posts, bool explicitlyShared, DialogSocial::Reply reply) {
             this->posts.push_back({posts, explicitlyShared, std::move(reply)});
         };
@@ -141,6 +144,7 @@ protected:
     std::vector<Sent> requests;
     std::vector<Post> posts;
     std::vector<std::string> tracked;
+    std::vector<std::string> invites;
 
 private:
     bool wasMobile_ = false;
@@ -478,6 +482,53 @@ TEST_F(SocialDialogs, TheEndOfALevelRemindsAPlayerWhoNeverConnectedEveryEleventh
     synchronized = true;
     EXPECT_FALSE(closeEnd(10)) << "a connected player is not reminded";
     ApplicationProperties::LEVEL_START_CURRENT = counted;
+}
+
+TEST_F(SocialDialogs, TheWebRankingSlidesItsRowsInWithAHeartForFriendsStillToGiftAndAnInvitationForOthers) {
+    ApplicationProperties::IS_MOBILE = false;
+    friendWith("a", "Ann", 500);
+    friendWith("c", "Cid", 900);
+    friendWith("x", "Xia", 0, false);
+    setFriends({"a", "c"}, {"x"});
+    player->readExternal(json::parse(R"({"nonGiftedFriends": ["a"]})").value());
+    std::vector<std::string> hearts;
+    layer->addEventListener(TopFriendsItem::GIFT_CLICK, layer.get(),
+                            [&](Event& event) { hearts.push_back(event.data().textOr("")); });
+    auto block = make<TopFriendsBlock>();
+    layer->addChild(block);
+    block->setItems(TopFriendsBlock::entriesOf("1"));
+    const auto& rows = block->items();
+    ASSERT_EQ(rows.size(), 3u) << "two who scored and one to invite";
+    EXPECT_EQ(rows[0]->x(), -150);
+    EXPECT_EQ(rows[0]->alpha(), 0);
+    step(60 + 12 + 31);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row->x(), 20) << row->userdID();
+        EXPECT_EQ(row->alpha(), 1) << row->userdID();
+    }
+    LayoutController& cid = *rows[0]->layout();
+    LayoutController& ann = *rows[1]->layout();
+    LayoutController& xia = *rows[2]->layout();
+    EXPECT_FALSE(shows(cid, "heartBtn")) << "Cid has had a gift already";
+    EXPECT_TRUE(shows(ann, "heartBtn"));
+    EXPECT_FALSE(shows(ann, "addFriendBtn"));
+    EXPECT_TRUE(shows(xia, "addFriendBtn"));
+    EXPECT_FALSE(shows(xia, "counterTf"));
+
+    press(*ann.child("heartBtn"));
+    step(1);
+    EXPECT_EQ(hearts, (std::vector<std::string>{"a"}));
+    player->markAsGifted({"a"});
+    step(31);
+    EXPECT_FALSE(shows(ann, "heartBtn")) << "shrunk away in half a second";
+
+    press(*xia.child("addFriendBtn"));
+    step(1);
+    ASSERT_EQ(invites.size(), 1u);
+    EXPECT_EQ(invites[0], R"(x {"st1":"invite","st2":"direct","st3":"level"})");
+    player->markAsInvited({"x"});
+    EXPECT_FALSE(shows(xia, "addFriendBtn"));
+    block->dispose();
 }
 
 } // namespace
