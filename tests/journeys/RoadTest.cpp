@@ -57,5 +57,25 @@ TEST_F(Journey, TheFirstTenLevelsArePlayedFromAFreshInstallByTheMapsButtons) {
     }
 }
 
+TEST_F(Journey, LivesLostOneByOneAreBoughtBackWithDiamondsAndThePlayGoesOn) {
+    Value levels = Value::array();
+    for (int level = 1; level <= 7; ++level) {
+        levels.push(Value::object({{"ident", std::to_string(level)}, {"starsNum", 2}, {"points", 20000}}));
+    }
+    levels.push(Value::object({{"ident", "8"}}));
+    writeState(storage, Value::object({{"lives", 5}, {"cash", 20}, {"levels", levels}}));
+    const DriveRun run = drive(journey("out_of_lives.drive"), storage, "--time " + std::to_string(kStart));
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["player"]["lives"].numberOr(-1), 0) << "five quits, five lives";
+    EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(-1), 5);
+    EXPECT_EQ(run.states[1]["player"]["cash"].numberOr(-1), 9) << "a refill costs 11 diamonds";
+    EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
+    const Value saved = savedState(storage);
+    EXPECT_EQ(saved["lives"].numberOr(-1), 5);
+    EXPECT_EQ(saved["cash"].numberOr(-1), 9);
+    EXPECT_EQ(saved["levels"][7]["attempts"].numberOr(0), 5);
+}
+
 } // namespace
 } // namespace tovik::testing
