@@ -47,12 +47,6 @@ GameController* games() {
     return system != nullptr ? system->gameController() : nullptr;
 }
 
-void saveUser() {
-    if (GameController* game = games(); game != nullptr && game->userController() != nullptr) {
-        game->userController()->saveUser();
-    }
-}
-
 std::string translate(std::string_view branch, std::string_view key) {
     return UIManager::inst().translate(std::string(branch) + "::" + std::string(key), {});
 }
@@ -237,7 +231,7 @@ void EndLevelDialog::close() {
     UserData* god = UserData::current();
     if (god != nullptr && won() && contractWins() >= 1 && !god->isCommunityLiked() && god->levels().amount() > 4) {
         god->setIsCommunityLiked(true);
-        saveUser();
+        UserController::saveCurrent();
         if (SystemController* system = root(); system != nullptr && system->services().analytics) {
             system->services().analytics->trackEvent("Impression", god->levels().amount(), NAN, "Interface", "LikeUs");
         }
@@ -251,7 +245,7 @@ void EndLevelDialog::close() {
     } else {
         ++ApplicationProperties::LEVEL_START_CURRENT;
     }
-    saveUser();
+    UserController::saveCurrent();
 }
 
 } // namespace tovik

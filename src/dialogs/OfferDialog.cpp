@@ -22,19 +22,6 @@
 #include "ui/view/UIComponent.h"
 
 namespace tovik {
-namespace {
-
-void saveUser() {
-    Application* application = Application::current();
-    SystemController* system = application != nullptr ? application->system() : nullptr;
-    GameController* game = system != nullptr ? system->gameController() : nullptr;
-    if (game != nullptr && game->userController() != nullptr) {
-        game->userController()->saveUser();
-    }
-}
-
-} // namespace
-
 OfferDialog::OfferDialog() : LayoutDialog(LAYOUT_KEY) {}
 
 double OfferDialog::oldPrice(double newPrice, double discount) {
@@ -117,7 +104,7 @@ void OfferDialog::onPurchaseSuccess() {
         // The sale is over for this player; the top panel follows the change.
         god->readExternal(Value::object({{"lastPurchasedSalePack", UserData::CURRENT_SALE_ID}}));
     }
-    saveUser();
+    UserController::saveCurrent();
 }
 
 void OfferDialog::setBuyEnabled(bool enabled) {

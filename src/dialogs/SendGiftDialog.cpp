@@ -11,19 +11,6 @@
 #include "ui/view/LayoutController.h"
 
 namespace tovik {
-namespace {
-
-void saveUser() {
-    Application* application = Application::current();
-    SystemController* system = application != nullptr ? application->system() : nullptr;
-    GameController* game = system != nullptr ? system->gameController() : nullptr;
-    if (game != nullptr && game->userController() != nullptr) {
-        game->userController()->saveUser();
-    }
-}
-
-} // namespace
-
 void SendGiftDialog::initLayoutContent() {
     onAction(CLOSE_ACTION, [this] { close(); });
     onAction(SEND_ACTION, [this] { send(); });
@@ -45,7 +32,7 @@ void SendGiftDialog::initLayoutContent() {
     }
     if (bit != 0) {
         god->readExternal(Value::object({{"windowsConfig", static_cast<double>(flags | bit)}}));
-        saveUser();
+        UserController::saveCurrent();
     }
     const bool toads = giftType_ == GIFT_TOADS;
     layout().setChildVisible("imgToad", toads);

@@ -7,6 +7,9 @@
 #include "model/tree/DataEvents.h"
 #include "model/user/UserData.h"
 #include "model/user/UserSettings.h"
+#include "shell/Application.h"
+#include "shell/controllers/GameController.h"
+#include "shell/controllers/SystemController.h"
 
 namespace tovik {
 
@@ -99,6 +102,15 @@ void UserController::tick() {
 
 double UserController::timeForNextLife() const {
     return LIFE_INTERVAL_MS - (GameServices::serverTime() - god_->lastLifeTimer());
+}
+
+void UserController::saveCurrent() {
+    Application* application = Application::current();
+    SystemController* system = application != nullptr ? application->system() : nullptr;
+    GameController* game = system != nullptr ? system->gameController() : nullptr;
+    if (game != nullptr && game->userController() != nullptr) {
+        game->userController()->saveUser();
+    }
 }
 
 void UserController::saveUser() {

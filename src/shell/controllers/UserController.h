@@ -29,6 +29,8 @@ public:
 
     /// Writes the whole player state.
     void saveUser();
+    /// Writes the running game's player state; nothing while no game runs.
+    static void saveCurrent();
     /// Milliseconds until the next life; meaningful only while a wait runs below 5 lives.
     [[nodiscard]] double timeForNextLife() const;
     /// Gives the lives that came due since the last look; called once a frame.

@@ -152,15 +152,8 @@ void GamePrototypeController::construct() {
     if (god == nullptr) {
         return;
     }
-    // The field may outlive this controller on the stage for a frame: its stock reaches the root afresh.
-    game_->setBoosterStock(std::make_shared<PlayerBoosterStock>(*god, [] {
-        Application* shown = Application::current();
-        SystemController* root = shown != nullptr ? shown->system() : nullptr;
-        GameController* games = root != nullptr ? root->gameController() : nullptr;
-        if (games != nullptr && games->userController() != nullptr) {
-            games->userController()->saveUser();
-        }
-    }));
+    // The field may outlive this controller on the stage for a frame: its stock saves through the running game.
+    game_->setBoosterStock(std::make_shared<PlayerBoosterStock>(*god, [] { UserController::saveCurrent(); }));
     if (UserLevelData* record = god->levels().getLevelByIdent(args().ident())) {
         game_->cannonQueue().setLuckyRandomChance(ConfigBubbles::luckyBaseChance().value() +
                                                   record->attempts() * ConfigBubbles::luckyChanceAddition().value());
