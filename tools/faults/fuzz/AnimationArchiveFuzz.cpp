@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -23,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (auto document = animation_archive::readDocument(text, "animation.json", &error)) {
         // What was read must be written and read back.
-        if (!animation_archive::readDocument(animation_archive::writeDocument(*document), "animation.json", &error)) {
+        const std::string written = animation_archive::writeDocument(*document);
+        if (!animation_archive::readDocument(written, "animation.json", &error)) {
+            std::fprintf(stderr, "the written description does not read back: %s\n%s\n", error.c_str(),
+                         written.c_str());
             __builtin_trap();
         }
     }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "ContentError.h"
@@ -23,10 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const pack::ContentError&) {
         return 0;
     }
-    // Thrown here, a refusal is a fault: the content build would ship a level that the game cannot open.
-    const LevelFile read = LevelFile::parse(pack::levelXml(level), "fuzz.txt");
-    if (read.rows.size() != level.rows.size() || read.cannonBalls != level.shots) {
-        __builtin_trap();
+    // A refusal here is a fault: the content build would ship a level that the game cannot open.
+    const std::string xml = pack::levelXml(level);
+    try {
+        const LevelFile read = LevelFile::parse(xml, "fuzz.txt");
+        if (read.rows.size() == level.rows.size() && read.cannonBalls == level.shots) {
+            return 0;
+        }
+        std::fprintf(stderr, "the level file reads back other rows or shots\n%s\n", xml.c_str());
+    } catch (const LevelFileError& e) {
+        std::fprintf(stderr, "the level file written does not read back: %s\n", e.what());
     }
-    return 0;
+    __builtin_trap();
 }
