@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::chrono::steady_clock::now() > deadline) {
             __builtin_trap(); // a reply that is never answered leaves the game waiting
         }
-        r.http.wait(std::chrono::milliseconds(5));
+        r.http.wait(std::chrono::milliseconds(1));
         r.http.poll();
         r.frames->advanceTime(1.0 / 60);
     }
