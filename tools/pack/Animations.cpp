@@ -129,7 +129,7 @@ void checkRequirements(const animation_archive::Document& document, const Requir
     }
     for (const auto& [id, requirement] : required.animations) {
         const auto found = std::find_if(document.animations.begin(), document.animations.end(),
-                                        [&](const AnimationDescription& a) { return a.id == id; });
+                                        [&id = id](const AnimationDescription& a) { return a.id == id; });
         if (found == document.animations.end()) {
             throw ContentError(shown, id, "missing animation of the bundle, which the game looks up");
         }

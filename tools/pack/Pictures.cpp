@@ -336,7 +336,7 @@ void planAtlas(const fs::path& source, const Json& entry, const std::string& sho
         }
         for (const auto& [name, rule] : f.raw("pictures").items()) {
             const bool known = std::any_of(order.documents.begin(), order.documents.end(),
-                                           [&](const auto& d) { return d.first == name; });
+                                           [&name = name](const auto& d) { return d.first == name; });
             const Fields r(rule, shown, name);
             if (!known) {
                 r.fail("no SVG document of this name in the atlas's folder");

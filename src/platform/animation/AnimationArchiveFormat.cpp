@@ -136,7 +136,7 @@ AnimationDescription readAnimation(const Value& value, const std::string& where)
         for (const auto& [id, keys] : timeline.members()) {
             const std::string here = within(f.where(), fmt::format("timeline \"{}\"", id));
             auto part = std::find_if(animation.parts.begin(), animation.parts.end(),
-                                     [&](const AnimationPart& p) { return p.id == id; });
+                                     [&id = id](const AnimationPart& p) { return p.id == id; });
             if (part == animation.parts.end()) {
                 throw Fault{here + ": no part has this id"};
             }

@@ -48,7 +48,7 @@ void ValidationQueue::validate() {
         std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [depth, control] : batch) {
             if (control->isOnStage()) {
-                uncaught::guard("validation", [&] { control->validate(); });
+                uncaught::guard("validation", [&control = control] { control->validate(); });
             }
         }
     }

@@ -43,7 +43,14 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::filesystem::path&
         return fail("Could not make the storage folder " + storage.string() + ": " + code.message());
     }
     const std::filesystem::path file = storage / fileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+        // A folder that takes no write (a read-only medium) is still held, on the lock file left there before; the
+        // game then runs on what it has and warns as each save fails.
+        const int cause = errno;
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        errno = fd < 0 ? cause : errno;
+    }
     if (fd < 0) {
         return fail("Could not open " + file.string() + ": " + std::strerror(errno));
     }
