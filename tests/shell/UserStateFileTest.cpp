@@ -122,6 +122,21 @@ TEST_F(StateFile, ADamagedFileAndADamagedPreviousOneAreBothKept) {
     EXPECT_EQ(setAside().size(), 2u);
 }
 
+TEST_F(StateFile, TheTemporaryFilesOfSavesKilledInTheMiddleAreClearedAtTheNextLoad) {
+    put(stored("data/state.json"), R"([{"lives": 3, "cash": 4}])");
+    // What a save killed mid-write leaves: a process long gone named its temporary files after itself.
+    put(stored("data/.state.json.tmp-999999-1"), R"([{"lives": 5, "cas)");
+    put(stored("data/.state.previous.json.tmp-999999-2"), "");
+    put(stored("data/.other.json.tmp-999999-1"), "{}");
+    auto loaded = file.load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(cash(*loaded), 4);
+    EXPECT_FALSE(fs::exists(stored("data/.state.json.tmp-999999-1")));
+    EXPECT_FALSE(fs::exists(stored("data/.state.previous.json.tmp-999999-2")));
+    EXPECT_TRUE(fs::exists(stored("data/.other.json.tmp-999999-1"))) << "another file's are not this file's to clear";
+    EXPECT_TRUE(setAside().empty());
+}
+
 TEST_F(StateFile, WithoutAReadableSeedTheLoadNamesTheSeedFile) {
     put(package.path() / "data/state.json", "{");
     std::string error;

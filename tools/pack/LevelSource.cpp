@@ -242,15 +242,25 @@ private:
             }
         } else if (key == "music") {
             count(v, 1, number, key, "IDENT");
-            level_.music = v[0];
+            level_.music = printable(v[0], number, "the music's ident");
         } else if (key == "coins") {
-            level_.coins = value;
+            level_.coins = printable(value, number, "the coins");
         } else if (key == "legend") {
             legendLine(v, number);
         } else {
             fail(number, fmt::format("\"{}\" is no header key", key));
         }
         return false;
+    }
+
+    /// A text value that goes into the level file as it stands: printable ASCII only, as the file's XML may hold.
+    std::string printable(const std::string& text, std::size_t number, const char* what) {
+        for (const char c : text) {
+            if (c < ' ' || c > '~') {
+                fail(number, fmt::format("{} may hold printable ASCII characters only", what));
+            }
+        }
+        return text;
     }
 
     void legendLine(const std::vector<std::string>& v, std::size_t number) {

@@ -95,8 +95,8 @@ Point readPivot(const Fields& f) {
         return {};
     }
     const Value::Array& items = f.array("pivot");
-    if (items.size() != 2 || !items[0].isNumber() || !items[1].isNumber() || !std::isfinite(items[0].numberOr(0)) ||
-        !std::isfinite(items[1].numberOr(0))) {
+    if (items.size() != 2 || !items[0].isNumber() || !items[1].isNumber() ||
+        !json_fields::fitsFloat(items[0].numberOr(0)) || !json_fields::fitsFloat(items[1].numberOr(0))) {
         f.fail("pivot", "must be [x, y]");
     }
     return {static_cast<float>(items[0].numberOr(0)), static_cast<float>(items[1].numberOr(0))};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ struct Fault {
 };
 
 /// Reads the members of one object of a description and says where it is when something is wrong.
+/// Whether a number is finite and within a float's range, so that it can become a float.
+[[nodiscard]] inline bool fitsFloat(double d) {
+    return std::isfinite(d) && std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 class Fields {
 public:
     Fields(const Value& object, std::string where, std::initializer_list<std::string_view> known)
@@ -48,7 +54,8 @@ public:
         if (v.isUndefined()) {
             return fallback;
         }
-        if (!v.isNumber() || !std::isfinite(v.numberOr(0))) {
+        // Within a float's range too, which it becomes.
+        if (!v.isNumber() || !fitsFloat(v.numberOr(0))) {
             fail(key, "must be a number");
         }
         return static_cast<float>(v.numberOr(0));

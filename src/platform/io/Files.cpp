@@ -198,4 +198,16 @@ bool isFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, code);
 }
 
+void removeLeftovers(const std::filesystem::path& file) {
+    const std::string prefix = "." + file.filename().string() + ".tmp-";
+    const std::string own = prefix + std::to_string(::getpid()) + "-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.starts_with(own) && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 } // namespace tovik::files

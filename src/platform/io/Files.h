@@ -29,4 +29,8 @@ bool writeAtomicallyQuietly(const std::filesystem::path& file, ByteView bytes, s
 
 [[nodiscard]] bool isFile(const std::filesystem::path& file);
 
+/// Removes the temporary files that writes of `file` by other processes left beside it when they were killed in the
+/// middle; this process's own stay. Only for a file that no other running process writes.
+void removeLeftovers(const std::filesystem::path& file);
+
 } // namespace tovik::files

@@ -76,6 +76,9 @@ std::optional<Value> UserStateFile::readState(const std::filesystem::path& file,
 
 std::optional<UserStateFile::Loaded> UserStateFile::load(std::string* error) {
     startedFrom_.reset();
+    // A save killed in the middle leaves its temporary file; the finished files are what counts.
+    files::removeLeftovers(stateFile());
+    files::removeLeftovers(previousFile());
     if (auto state = readState(stateFile(), true)) {
         return Loaded{std::move(*state), stateFile()};
     }
