@@ -85,8 +85,14 @@ Monkey::Report Monkey::run() {
     auto watch = make<FrameWatch>();
     driver_.host().stage().addEventListener(display_events::ENTER_FRAME, watch.get(), [this](Event&) { check(); });
     check();
+    std::int64_t told = 0;
     while (!stopped() && driver_.host().frame() - firstFrame_ < options_.frames) {
         step();
+        const std::int64_t done = driver_.host().frame() - firstFrame_;
+        if (options_.progress && done - told >= options_.progressFrames) {
+            told = done;
+            options_.progress(done);
+        }
     }
     driver_.host().stage().removeEventListenersOf(watch.get());
     report_.frames = driver_.host().frame() - firstFrame_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -31,6 +32,9 @@ public:
         /// Frames with the same screen and dialogs, despite input, that count as a screen that cannot be left.
         std::int64_t stuckFrames = 20'000;
         PixelSize window{540, 960};
+        /// Told the frames run so far every `progressFrames`, so that a long run shows that it moves.
+        std::function<void(std::int64_t)> progress;
+        std::int64_t progressFrames = 50'000;
     };
 
     struct Report {

@@ -139,6 +139,11 @@ int main(int argc, char** argv) {
         addMailCommands(driver);
         addPlayCommand(driver, monkey.seed);
         const auto started = std::chrono::steady_clock::now();
+        monkey.progress = [&](std::int64_t frames) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::cerr << "monkey: seed " << monkey.seed << ": " << frames << " frames, "
+                      << static_cast<std::int64_t>(static_cast<double>(frames) / seconds) << " frames/s" << std::endl;
+        };
         const Monkey::Report report = Monkey(driver, monkey).run();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         printSummary(report, monkey.seed, monkey.online, seconds);
