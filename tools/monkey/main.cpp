@@ -19,6 +19,7 @@
 #include "SocialCommands.h"
 #include "app/Game.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Object.h"
 #include "platform/device/DeviceOptions.h"
 #include "platform/device/Host.h"
 #include "platform/device/Window.h"
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
         app.add_option("--stuck-frames", monkey.stuckFrames,
                        "Frames on one screen and dialog stack, despite input, that count as stuck (default: 20000)")
             ->check(CLI::Range(std::int64_t{1}, std::int64_t{1'000'000'000}));
+        app.add_option("--progress-frames", monkey.progressFrames,
+                       "Frames between the progress lines on standard error (default: 50000)")
+            ->check(CLI::Range(std::int64_t{1}, std::int64_t{1'000'000'000}));
         app.add_option("--time", time, "The Unix time at start, in milliseconds (default: 1735689600000)");
     });
     if (exit) {
@@ -142,7 +146,8 @@ int main(int argc, char** argv) {
         monkey.progress = [&](std::int64_t frames) {
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             std::cerr << "monkey: seed " << monkey.seed << ": " << frames << " frames, "
-                      << static_cast<std::int64_t>(static_cast<double>(frames) / seconds) << " frames/s" << std::endl;
+                      << static_cast<std::int64_t>(static_cast<double>(frames) / seconds) << " frames/s, "
+                      << Object::liveCount() << " live objects" << std::endl;
         };
         const Monkey::Report report = Monkey(driver, monkey).run();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
