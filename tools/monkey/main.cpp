@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     options.size = PixelSize{540, 960};
     Monkey::Options monkey;
     std::int64_t time = kDefaultTime;
+    std::string breachShot;
     const auto exit = parseDeviceOptions(argc, argv, options, [&](CLI::App& app) {
         app.description("Plays the whole game with seeded random input and checks its invariants after every frame.");
         app.get_option("--storage")
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
         app.add_option("--progress-frames", monkey.progressFrames,
                        "Frames between the progress lines on standard error (default: 50000)")
             ->check(CLI::Range(std::int64_t{1}, std::int64_t{1'000'000'000}));
+        app.add_option("--breach-shot", breachShot, "Where to write the screen as a PNG on a breach");
         app.add_option("--time", time, "The Unix time at start, in milliseconds (default: 1735689600000)");
     });
     if (exit) {
@@ -159,6 +161,14 @@ int main(int argc, char** argv) {
                   << report.breach << "\n  the steps before it:\n";
         for (const std::string& step : report.lastSteps) {
             std::cout << "    " << step << "\n";
+        }
+        if (!breachShot.empty()) {
+            try {
+                driver.runLine("shot " + breachShot);
+                std::cout << "  the screen: " << breachShot << "\n";
+            } catch (const std::exception& e) {
+                std::cout << "  no picture of the screen: " << e.what() << "\n";
+            }
         }
         return 1;
     } catch (const StartupError& e) {
