@@ -343,6 +343,13 @@ void Monkey::fail(const std::string& message) {
 
 std::vector<Monkey::Target> Monkey::targets() {
     std::vector<Target> found;
+    // The store's own sheet stands over every dialog until it is answered.
+    if (DisplayObject* sheet = driver_.find("standInSheet"); sheet != nullptr && random_() % 10 < 8) {
+        collect(*sheet, found);
+        if (!found.empty()) {
+            return found;
+        }
+    }
     // A player mostly answers the dialog on top; the rest of the screen is under its shade.
     const auto& opened = DialogManager::opened();
     if (!opened.empty() && opened.back()->container() != nullptr && random_() % 10 < 8) {
