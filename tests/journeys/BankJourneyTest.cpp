@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "JourneySupport.h"
 #include "online/support/LocalPeer.h"
 #include "platform/core/Json.h"
 #include "platform/io/Files.h"
@@ -18,19 +19,6 @@ namespace tovik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct DriveRun {
-    int exit = -1;
-    std::vector<Value> states;
-    std::string errors;
-};
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int count(const std::string& text, const std::string& part) {
     int found = 0;
@@ -56,21 +44,10 @@ protected:
         const fs::path source = fs::path(__FILE__).parent_path() / script;
         const fs::path out = folder.path() / (script + ".out");
         const fs::path err = folder.path() / (script + ".err");
-        const std::string command = "cd '" + folder.path().string() + "' && " + TOVIK_DRIVE + " --content '" +
-                                    TOVIK_CONTENT_DIR + "' --storage '" + storage.string() + "' --settings '" +
-                                    settings.string() + "' --size " + size + " < '" + source.string() + "' > '" +
-                                    out.string() + "' 2> '" + err.string() + "'";
-        DriveRun run;
-        const int status = std::system(command.c_str());
-        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(read(out));
-        for (std::string line; std::getline(lines, line);) {
-            if (auto state = json::parse(line)) {
-                run.states.push_back(*state);
-            }
-        }
-        run.errors = read(err);
-        return run;
+        return runDriver("cd '" + folder.path().string() + "' && " + TOVIK_DRIVE + " --content '" + TOVIK_CONTENT_DIR +
+                             "' --storage '" + storage.string() + "' --settings '" + settings.string() + "' --size " +
+                             size + " < '" + source.string() + "'",
+                         out, err);
     }
     [[nodiscard]] static double cash(const Value& state) { return state["player"]["cash"].numberOr(-1); }
     [[nodiscard]] static bool shows(const Value& state, const std::string& key) {

@@ -44,16 +44,12 @@ inline fs::path journey(const std::string& name) {
     return fs::path(__FILE__).parent_path() / name;
 }
 
-/// Runs the driver on a script with a storage folder and more options; every line of standard output is a state.
-inline DriveRun drive(const std::string& script, const fs::path& storage, const std::string& options = {},
-                      const fs::path& content = TOVIK_CONTENT_DIR) {
-    const fs::path out = storage.parent_path() / (storage.filename().string() + ".out");
-    const fs::path err = storage.parent_path() / (storage.filename().string() + ".err");
-    const std::string command = std::string(TOVIK_DRIVE) + " --content '" + content.string() + "' --storage '" +
-                                storage.string() + "' " + options + " < '" + script + "' > '" + out.string() +
-                                "' 2> '" + err.string() + "'";
+/// Runs a shell command line that starts the driver, its output kept in `out` and `err`; every line of standard
+/// output is a state.
+inline DriveRun runDriver(const std::string& command, const fs::path& out, const fs::path& err) {
     DriveRun run;
-    const int status = std::system(command.c_str());
+    const std::string line = command + " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(line.c_str());
     run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(read(out));
     for (std::string line; std::getline(lines, line);) {
@@ -63,6 +59,16 @@ inline DriveRun drive(const std::string& script, const fs::path& storage, const 
     }
     run.errors = read(err);
     return run;
+}
+
+/// Runs the driver on a script with a storage folder and more options.
+inline DriveRun drive(const std::string& script, const fs::path& storage, const std::string& options = {},
+                      const fs::path& content = TOVIK_CONTENT_DIR) {
+    const fs::path out = storage.parent_path() / (storage.filename().string() + ".out");
+    const fs::path err = storage.parent_path() / (storage.filename().string() + ".err");
+    return runDriver(std::string(TOVIK_DRIVE) + " --content '" + content.string() + "' --storage '" + storage.string() +
+                         "' " + options + " < '" + script + "'",
+                     out, err);
 }
 
 /// A copy of the content build in which some levels (by number) are built from these journeys' own level sources.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "JourneySupport.h"
 #include "online/support/LocalPeer.h"
 #include "platform/core/Json.h"
 #include "platform/io/Files.h"
@@ -21,23 +22,6 @@ namespace tovik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-fs::path journey(const std::string& name) {
-    return fs::path(__FILE__).parent_path() / name;
-}
-
-struct DriveRun {
-    int exit = -1;
-    std::vector<Value> states;
-    std::string errors;
-};
 
 /// The game against the local peer: the driver on a script, with the peer's settings and a player of three open
 /// levels, 3 lives and 20 diamonds.
@@ -58,20 +42,9 @@ protected:
         }
         const fs::path out = folder.path() / "drive.out";
         const fs::path err = folder.path() / "drive.err";
-        const std::string command = std::string(TOVIK_DRIVE) + " --content '" + TOVIK_CONTENT_DIR + "' --storage '" +
-                                    storage.string() + "' --settings '" + settings.string() + "' < '" +
-                                    source.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
-        DriveRun run;
-        const int status = std::system(command.c_str());
-        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(read(out));
-        for (std::string line; std::getline(lines, line);) {
-            if (auto state = json::parse(line)) {
-                run.states.push_back(*state);
-            }
-        }
-        run.errors = read(err);
-        return run;
+        return runDriver(std::string(TOVIK_DRIVE) + " --content '" + TOVIK_CONTENT_DIR + "' --storage '" +
+                             storage.string() + "' --settings '" + settings.string() + "' < '" + source.string() + "'",
+                         out, err);
     }
     [[nodiscard]] Value saved() const {
         const auto parsed = json::parse(read(storage / "data/state.json"));
