@@ -16,6 +16,7 @@
 #include "LevelSource.h"
 #include "MailCommands.h"
 #include "MapCommands.h"
+#include "ScratchFolder.h"
 #include "SocialCommands.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
@@ -27,29 +28,6 @@
 #include "platform/device/Window.h"
 
 namespace {
-
-/// A fresh storage folder for one run, gone at its end, so that a script never meets the saves of another.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tovik-drive-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// A level file as the game reads it, or its author writes it (`.lvl`, built to the game's form first); throws
 /// with the file's name and the fault.
@@ -113,9 +91,9 @@ int main(int argc, char** argv) {
 
     // No window to see and no sound to hear, whatever the machine has.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::unique_ptr<ScratchFolder> scratch;
+    std::unique_ptr<tovik::ScratchFolder> scratch;
     if (options.storage.empty()) {
-        scratch = std::make_unique<ScratchFolder>();
+        scratch = std::make_unique<tovik::ScratchFolder>("tovik-drive");
         options.storage = scratch->path();
     }
     auto clock = std::make_shared<ManualClock>(time);

@@ -16,6 +16,7 @@
 #include "MailCommands.h"
 #include "MapCommands.h"
 #include "Monkey.h"
+#include "ScratchFolder.h"
 #include "SocialCommands.h"
 #include "app/Game.h"
 #include "platform/core/Clock.h"
@@ -30,29 +31,6 @@ void addPlayCommand(Driver& driver, std::uint64_t seed);
 } // namespace tovik
 
 namespace {
-
-/// A fresh storage folder for one run, gone at its end, so that no run meets the saves of another.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tovik-monkey-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Whether a settings file names a game server.
 bool namesServer(const std::filesystem::path& settings) {
@@ -118,9 +96,9 @@ int main(int argc, char** argv) {
     monkey.window = options.size.value_or(PixelSize{540, 960});
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::unique_ptr<ScratchFolder> scratch;
+    std::unique_ptr<tovik::ScratchFolder> scratch;
     if (options.storage.empty()) {
-        scratch = std::make_unique<ScratchFolder>();
+        scratch = std::make_unique<tovik::ScratchFolder>("tovik-monkey");
         options.storage = scratch->path();
     }
     auto clock = std::make_shared<ManualClock>(time);
