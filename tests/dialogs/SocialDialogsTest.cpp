@@ -341,8 +341,8 @@ TEST_F(SocialDialogs, BraggingPostsOnceByEitherButtonAndReportsOnlyAStoryThatWas
     EXPECT_EQ(record["friendID"].textOr(""), "b");
     EXPECT_EQ(record["title"].textOr(""), "Bob Bobson");
     const std::string description = record["description"].textOr("");
-    EXPECT_NE(description.find("12%2C000"), std::string::npos) << description;
-    EXPECT_NE(description.find("10%2C500"), std::string::npos) << description;
+    EXPECT_NE(description.find("12,000"), std::string::npos) << description;
+    EXPECT_NE(description.find("10,500"), std::string::npos) << description;
     posts[0].reply(Value::object({{"id", "story1"}}));
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0], R"(story1 {"subtype1":"implicit","subtype2":"beat","subtype3":1})");
