@@ -118,10 +118,6 @@ void MapInterfaceComponent::refreshSale() {
 void MapInterfaceComponent::dispose() {
     disposed_ = true;
     AnimationClock::shared().cancelOwnedBy(this);
-    if (fullScreenTap_) {
-        fullScreenTap_->dispose();
-        fullScreenTap_.reset();
-    }
     if (options_) {
         options_->destroy();
         options_.reset();

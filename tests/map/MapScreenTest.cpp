@@ -24,6 +24,12 @@ namespace {
 class MapScreen : public MapTest {
 protected:
     void TearDown() override {
+        // The screen and its controller hold each other until the component manager would part them.
+        if (screen) {
+            screen->dispose();
+            screen->releaseController();
+            screen.reset();
+        }
         DialogSocial::reset();
         ApplicationProperties::IS_DEVELOPER = false;
         MapTest::TearDown();
@@ -35,12 +41,14 @@ protected:
         info.controller = [](const std::shared_ptr<AbstractComponent>& view, const ComponentControllerInfo& args) {
             return make<MapComponentController>(view, args);
         };
-        auto screen = make<MapComponent>(info, ComponentControllerInfo{});
+        screen = make<MapComponent>(info, ComponentControllerInfo{});
         stage->addChild(screen);
         step();
         screen->show();
         return screen;
     }
+
+    std::shared_ptr<MapComponent> screen;
 };
 
 TEST_F(MapScreen, ATapOnAFriendsAvatarSendsALifeOnlyToAFriendWithoutAGiftYet) {
@@ -58,7 +66,7 @@ TEST_F(MapScreen, ATapOnAFriendsAvatarSendsALifeOnlyToAFriendWithoutAGiftYet) {
         }
     };
     DialogSocial::set(slots);
-    auto screen = showMap();
+    showMap();
 
     for (const auto& user : {waiting, gifted}) {
         MapEvent help(MapEvent::FRIEND_HELP, user, true);
@@ -71,7 +79,7 @@ TEST_F(MapScreen, ATapOnAFriendsAvatarSendsALifeOnlyToAFriendWithoutAGiftYet) {
 TEST_F(MapScreen, ADevelopersResetPassesTheLevelsUpToTheTappedOneAndBuildsTheMapAnewInPlace) {
     makeWorld(mapRecords(5));
     ApplicationProperties::IS_DEVELOPER = true;
-    auto screen = showMap();
+    showMap();
     screen->moveTo(0, -900, false);
     const int shiftY = screen->shiftY();
     Map* before = screen->map();

@@ -110,10 +110,6 @@ void SettingsPanelWeb::hideCloseButton() {
 
 void SettingsPanelWeb::dispose() {
     AnimationClock::shared().cancelOwnedBy(this);
-    if (fullScreenTap_) {
-        fullScreenTap_->dispose();
-        fullScreenTap_.reset();
-    }
     if (options_) {
         options_->destroy();
     }
