@@ -66,6 +66,8 @@ public:
 
 protected:
     void created() override;
+    /// A picture from the bubbles' texture source, or none.
+    [[nodiscard]] static std::shared_ptr<Texture> picture(const std::string& name);
     /// The base look: texture by type, scale 1 for colours (1.14 for other kinds), the frozen overlay.
     virtual void viewFactory(const std::string& viewType = {}, const std::string& postfix = {});
 

@@ -179,7 +179,8 @@ void FieldFlies::handler_flyCollision(PhysicsBody& flyBody, PhysicsBody& falling
     if (!fly || !scene_ || !scene_->baskets().isFalling(falling)) {
         return;
     }
-    scene_->playSound("FlyCollision_" + std::to_string(static_cast<int>(1 + scene_->random().next() * 8)));
+    scene_->playSound("FlyCollision_" + std::to_string(static_cast<int>(1 + scene_->random().next() * 8)),
+                      SoundStart::Restart);
     recordOf(falling).points += fly->data().scoreByCollision();
     fly->onBubbleCollision();
     if (fly->data().type() == FlyData::FLY_TYPE_3) {
