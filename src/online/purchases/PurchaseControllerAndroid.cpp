@@ -64,18 +64,6 @@ std::string textMember(const Value& data, std::string_view key) {
     return data.isObject() && data[key].isText() ? *data[key].text() : std::string();
 }
 
-std::optional<std::string> serverBase() {
-    std::string base = ApplicationProperties::BASE_SERVER_URL;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    const auto resolved = address::resolve(base);
-    if (base.empty() || !resolved || resolved->kind != address::Kind::Web) {
-        return std::nullopt;
-    }
-    return base;
-}
-
 } // namespace
 
 PurchaseControllerAndroid::PurchaseControllerAndroid(bool needStarterPack, bool needSalePack, PurchaseHooks hooks,
@@ -315,7 +303,7 @@ void PurchaseControllerAndroid::credit(const std::string& productId, const BankP
 
 void PurchaseControllerAndroid::notifyServer(const std::string& productId, const std::string& token,
                                              const BankProductData* product) {
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     if (!base || hooks_.http == nullptr) {
         return;
     }
