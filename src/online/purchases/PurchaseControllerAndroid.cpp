@@ -16,6 +16,7 @@
 #include "platform/device/store/StoreBilling.h"
 #include "platform/io/Address.h"
 #include "platform/io/HttpClient.h"
+#include "platform/io/XmlEscape.h"
 #include "platform/motion/Timer.h"
 #include "platform/motion/TimerService.h"
 
@@ -24,32 +25,6 @@ namespace {
 
 /// The largest credit one pack can bring; a page that claims more is taken as damaged.
 constexpr double maxCredit = 1'000'000;
-
-std::string escapeAttribute(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 const char* pageOf(std::string_view productId) {
     for (const auto& [id, page] : PurchaseControllerAndroid::PRODUCTS) {
@@ -188,7 +163,7 @@ std::string PurchaseControllerAndroid::storeDescription(const std::string& produ
     std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head prefix=\"og: http://ogp.me/ns# "
                        "fb: http://ogp.me/ns/fb# product: http://ogp.me/ns/product#\">";
     auto meta = [&page](const char* property, const std::string& content) {
-        page += "<meta property=\"" + std::string(property) + "\" content=\"" + escapeAttribute(content) + "\"/>";
+        page += "<meta property=\"" + std::string(property) + "\" content=\"" + xmlEscaped(content) + "\"/>";
     };
     meta("og:url", productId);
     meta("product:price:amount", priceText);
