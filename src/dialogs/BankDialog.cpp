@@ -83,15 +83,15 @@ BankDialog::displayOrder(std::vector<std::shared_ptr<BankProductData>> packs) {
 }
 
 void BankDialog::initLayoutContent() {
-    purchases_ = DialogServices::purchases();
-    if (!purchases_) {
+    hold_.store = DialogServices::purchases();
+    if (!hold_.store) {
         log::warn("WARNING! The bank has no store behind it");
         layout().view()->setVisible(false);
         // Said on a later poll: the bank never closes inside its own opening.
         TimerService::shared().setTimeout(this, 0, guarded([this] { onNoConnection(); }));
         return;
     }
-    IPurchaseController& store = *purchases_;
+    IPurchaseController& store = *hold_.store;
     store.addEventListener(PurchaseControllerEvent::CONFIG_LOADED_ERROR, this, [this](Event&) { onLoadError(); });
     store.addEventListener(PurchaseControllerEvent::CONFIG_LOADED, this, [this](Event&) { buildRows(); });
     store.addEventListener(PurchaseControllerEvent::PURCHASE_PROCESS_START, this, [this](Event&) { lockRows(true); });
@@ -99,7 +99,8 @@ void BankDialog::initLayoutContent() {
     store.addEventListener(PurchaseControllerEvent::PURCHASE_CANCEL, this, [this](Event&) { lockRows(false); });
     if (qualifying(store.coursesHASH()).empty()) {
         layout().view()->setVisible(false);
-        timeout_ = TimerService::shared().setTimeout(this, CONNECTION_TIMEOUT, guarded([this] { onNoConnection(); }));
+        hold_.timeout =
+            TimerService::shared().setTimeout(this, CONNECTION_TIMEOUT, guarded([this] { onNoConnection(); }));
         store.init();
     } else {
         buildRows();
@@ -107,8 +108,8 @@ void BankDialog::initLayoutContent() {
 }
 
 void BankDialog::buildRows() {
-    cancelTimeout();
-    if (!purchases_ || closed()) {
+    hold_.cancelTimeout();
+    if (!hold_.store || closed()) {
         return;
     }
     layout().view()->setVisible(true);
@@ -117,7 +118,7 @@ void BankDialog::buildRows() {
             layout().setChildVisible(decoration, false);
         }
     }
-    const auto packs = qualifying(purchases_->coursesHASH());
+    const auto packs = qualifying(hold_.store->coursesHASH());
     const auto ranks = amountRanks(packs);
     for (const auto& row : rows_) {
         row->dispose();
@@ -129,7 +130,7 @@ void BankDialog::buildRows() {
         return;
     }
     place->removeChildren(0, -1, true);
-    const auto buy = [weak = weakSelfAs<BankDialog>(), store = std::weak_ptr<IPurchaseController>(purchases_)](
+    const auto buy = [weak = weakSelfAs<BankDialog>(), store = std::weak_ptr<IPurchaseController>(hold_.store)](
                          const std::shared_ptr<BankProductData>& product) {
         const auto self = weak.lock();
         const auto shop = store.lock();
@@ -158,13 +159,13 @@ void BankDialog::onPurchaseSuccess() {
 }
 
 void BankDialog::onLoadError() {
-    cancelTimeout();
+    hold_.cancelTimeout();
     close();
     showNoConnection();
 }
 
 void BankDialog::onNoConnection() {
-    timeout_.reset();
+    hold_.timeout.reset();
     close();
     if (ComponentManager* components = Application::components()) {
         components->hidePreloader();
@@ -179,21 +180,9 @@ void BankDialog::showNoConnection() {
     }
 }
 
-void BankDialog::cancelTimeout() {
-    if (timeout_) {
-        timeout_->stop();
-        timeout_.reset();
-    }
-}
-
 void BankDialog::destruct() {
-    cancelTimeout();
+    hold_.release(this);
     TimerService::shared().stopOwnedBy(this);
-    if (purchases_) {
-        purchases_->removeEventListenersOf(this);
-        purchases_->reset(false);
-        purchases_.reset();
-    }
     for (const auto& row : rows_) {
         row->dispose();
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/PurchaseHold.h"
 #include "shell/dialog/LayoutDialog.h"
 
 namespace tovik {
@@ -12,8 +13,6 @@ namespace tovik {
 class BankProductData;
 class BankWindowEntry;
 class Event;
-class IPurchaseController;
-class Timer;
 
 /// The store window where the player buys diamond packs for real money: one row per diamond pack of the purchase
 /// controller, in the packs' order, each with a heap of diamonds by the rank of its amount. A row's button starts
@@ -53,7 +52,7 @@ public:
     /// Whether a purchase succeeded while the bank was open.
     [[nodiscard]] bool purchased() const { return purchase_; }
     /// Whether it waits for its packs.
-    [[nodiscard]] bool loading() const { return timeout_ != nullptr; }
+    [[nodiscard]] bool loading() const { return hold_.timeout != nullptr; }
 
 protected:
     void initLayoutContent() override;
@@ -65,12 +64,10 @@ private:
     void onLoadError();
     void onNoConnection();
     void onPurchaseSuccess();
-    void cancelTimeout();
     void showNoConnection();
 
-    std::shared_ptr<IPurchaseController> purchases_;
+    PurchaseHold hold_;
     bool purchase_ = false;
-    std::shared_ptr<Timer> timeout_;
     std::vector<std::shared_ptr<BankWindowEntry>> rows_;
 };
 

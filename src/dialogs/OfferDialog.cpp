@@ -38,13 +38,13 @@ std::string OfferDialog::twoDecimals(double price) {
 void OfferDialog::initLayoutContent() {
     onAction(BUY, [this] { buy(); });
     layout().view()->setVisible(false);
-    purchases_ = DialogServices::purchases();
-    if (!purchases_) {
+    hold_.store = DialogServices::purchases();
+    if (!hold_.store) {
         // Without a store there is no sale; said on a later poll, since a dialog never closes inside its opening.
         TimerService::shared().setTimeout(this, 0, guarded([this] { close(); }));
         return;
     }
-    IPurchaseController& store = *purchases_;
+    IPurchaseController& store = *hold_.store;
     store.addEventListener(PurchaseControllerEvent::CONFIG_LOADED_ERROR, this, [this](Event&) {
         setBuyEnabled(true);
         close();
@@ -57,7 +57,7 @@ void OfferDialog::initLayoutContent() {
     if (ComponentManager* components = Application::components()) {
         components->showPreloader();
     }
-    timeout_ = TimerService::shared().setTimeout(this, CONNECTION_TIMEOUT, guarded([this] { close(); }));
+    hold_.timeout = TimerService::shared().setTimeout(this, CONNECTION_TIMEOUT, guarded([this] { close(); }));
     if (store.isInited()) {
         // A complete catalogue starts no new load, so no announcement follows: the sale is read from it as it is.
         TimerService::shared().setTimeout(this, 0, guarded([this] {
@@ -69,8 +69,8 @@ void OfferDialog::initLayoutContent() {
 }
 
 void OfferDialog::onConfigLoaded() {
-    cancelTimeout();
-    const auto sale = purchases_ ? purchases_->salePackData() : nullptr;
+    hold_.cancelTimeout();
+    const auto sale = hold_.store ? hold_.store->salePackData() : nullptr;
     if (!sale) {
         close();
         return;
@@ -91,11 +91,11 @@ void OfferDialog::onConfigLoaded() {
 }
 
 void OfferDialog::buy() {
-    if (!purchases_) {
+    if (!hold_.store) {
         return;
     }
     setBuyEnabled(false);
-    purchases_->purchaseSalePack();
+    hold_.store->purchaseSalePack();
 }
 
 void OfferDialog::onPurchaseSuccess() {
@@ -111,21 +111,9 @@ void OfferDialog::setBuyEnabled(bool enabled) {
     layout().setButtonEnabled(BUY, enabled);
 }
 
-void OfferDialog::cancelTimeout() {
-    if (timeout_) {
-        timeout_->stop();
-        timeout_.reset();
-    }
-}
-
 void OfferDialog::destruct() {
-    cancelTimeout();
+    hold_.release(this);
     TimerService::shared().stopOwnedBy(this);
-    if (purchases_) {
-        purchases_->removeEventListenersOf(this);
-        purchases_->reset(false);
-        purchases_.reset();
-    }
     if (ComponentManager* components = Application::components()) {
         components->hidePreloader();
     }

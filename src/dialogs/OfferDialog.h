@@ -3,13 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/PurchaseHold.h"
 #include "shell/dialog/LayoutDialog.h"
 
 namespace tovik {
 
 class BankProductData;
-class IPurchaseController;
-class Timer;
 
 /// The one-time sale: the purchase controller's sale pack at a discount, with its diamonds, the old price struck
 /// through and the new one in the player's currency. It loads the catalogue behind the shade and the busy indicator;
@@ -41,10 +40,8 @@ private:
     void buy();
     void onPurchaseSuccess();
     void setBuyEnabled(bool enabled);
-    void cancelTimeout();
 
-    std::shared_ptr<IPurchaseController> purchases_;
-    std::shared_ptr<Timer> timeout_;
+    PurchaseHold hold_;
     bool showing_ = false;
 };
 

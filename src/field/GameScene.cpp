@@ -8,6 +8,7 @@
 #include "model/input/InteractiveZone.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Image.h"
@@ -508,6 +509,10 @@ std::vector<Ref<PhysicsBody>> GameScene::findNeighborhoods(PhysicsBody& body, bo
     auto around = grid_.neighbours({record.x, record.y});
     result.insert(result.end(), around.begin(), around.end());
     return result;
+}
+
+const Clock& GameScene::clock() const {
+    return services_.clock ? *services_.clock : Clock::shared();
 }
 
 Bubble* GameScene::bubbleOf(const PhysicsBody& body) const {

@@ -27,6 +27,7 @@
 
 namespace tovik {
 
+class Clock;
 class Image;
 class Random;
 class Texture;
@@ -35,6 +36,10 @@ class Texture;
 /// provide. A piece left empty is simply not there.
 struct GameSceneServices {
     Random* random = nullptr;
+    /// The time of the field's millisecond rules (a super fly's pause between copies, a crab's life); the shared
+    /// clock unless given. A field stepped faster or slower than it is shown gives it a clock stepped with its frames,
+    /// so that the same seed plays the same game on any machine.
+    const Clock* clock = nullptr;
     std::shared_ptr<IFieldSounds> sounds;
     std::shared_ptr<IGameBackground> background;
     std::shared_ptr<ICharacter> character;
@@ -127,6 +132,7 @@ public:
     [[nodiscard]] FrameTimeline& timeline() { return timeline_; }
     [[nodiscard]] FieldParticles& particles() { return particles_; }
     [[nodiscard]] Random& random() { return *random_; }
+    [[nodiscard]] const Clock& clock() const;
     [[nodiscard]] Point cannonPoint() const { return cannonPoint_; }
     [[nodiscard]] int pointsIncrA() const { return pointsIncrA_; }
     [[nodiscard]] int pointsIncrB() const { return pointsIncrB_; }

@@ -36,31 +36,6 @@
 namespace tovik::testing {
 namespace {
 
-/// A hidden window of a screen's size that shares the tests' graphics context.
-class ScreenWindow {
-public:
-    ScreenWindow(int width, int height) {
-        context_ = SDL_GL_GetCurrentContext();
-        window_ = SDL_CreateWindow("screen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window_ != nullptr) {
-            SDL_GL_MakeCurrent(window_, context_);
-        }
-    }
-    ~ScreenWindow() {
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-        }
-        GlContext::ensure();
-    }
-    ScreenWindow(const ScreenWindow&) = delete;
-    ScreenWindow& operator=(const ScreenWindow&) = delete;
-    [[nodiscard]] bool ok() const { return window_ != nullptr; }
-
-private:
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-};
-
 Bytes readBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -23,31 +23,7 @@ namespace {
 
 using testing::GlContext;
 using testing::parseJson;
-
-/// A hidden window of a screen's size that shares the tests' graphics context.
-class ScreenWindow {
-public:
-    ScreenWindow(int width, int height) {
-        context_ = SDL_GL_GetCurrentContext();
-        window_ = SDL_CreateWindow("map", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window_ != nullptr) {
-            SDL_GL_MakeCurrent(window_, context_);
-        }
-    }
-    ~ScreenWindow() {
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-        }
-        GlContext::ensure();
-    }
-    ScreenWindow(const ScreenWindow&) = delete;
-    ScreenWindow& operator=(const ScreenWindow&) = delete;
-    [[nodiscard]] bool ok() const { return window_ != nullptr; }
-
-private:
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-};
+using testing::ScreenWindow;
 
 /// The shipped map records, for a player who has passed the first six levels; two friends wait on the seventh and
 /// one leads the second.

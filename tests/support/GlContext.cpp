@@ -126,4 +126,19 @@ PixelImage solidPixels(int width, int height, std::uint32_t rgba) {
     return image;
 }
 
+ScreenWindow::ScreenWindow(int width, int height) {
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    window_ = SDL_CreateWindow("screen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window_ != nullptr) {
+        SDL_GL_MakeCurrent(window_, context);
+    }
+}
+
+ScreenWindow::~ScreenWindow() {
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    GlContext::ensure();
+}
+
 } // namespace tovik::testing

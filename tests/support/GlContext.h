@@ -8,6 +8,8 @@
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 
+struct SDL_Window;
+
 namespace tovik::testing {
 
 /// The hidden window with its OpenGL ES 3 context that every drawing test of the binary shares, made on first use
@@ -21,6 +23,20 @@ public:
     [[nodiscard]] static const char* error();
     /// Throws the context away with everything in it and makes a new one current, as a lost context does.
     static void replace();
+};
+
+/// A hidden window of a screen's size that shares the tests' graphics context, current while it lives; the shared
+/// window is current again after it.
+class ScreenWindow {
+public:
+    ScreenWindow(int width, int height);
+    ~ScreenWindow();
+    ScreenWindow(const ScreenWindow&) = delete;
+    ScreenWindow& operator=(const ScreenWindow&) = delete;
+    [[nodiscard]] bool ok() const { return window_ != nullptr; }
+
+private:
+    SDL_Window* window_ = nullptr;
 };
 
 /// A test that draws: a current context and a renderer whose viewport is the window.

@@ -10,6 +10,7 @@ namespace tovik {
 HeadlessField::HeadlessField(const LevelFile& level, std::uint64_t seed) : random_(seed) {
     GameSceneServices services;
     services.random = &random_;
+    services.clock = &clock_;
     services.boosters = std::make_shared<FieldBoosters>();
     services.flies = std::make_shared<FieldFlies>();
     scene_ = make<GameScene>(level, services);
@@ -40,6 +41,9 @@ std::string HeadlessField::status() const {
 
 void HeadlessField::frames(int count) {
     for (int i = 0; i < count; ++i) {
+        carry_ += 1000;
+        clock_.advance(carry_ / 60);
+        carry_ %= 60;
         scene_->advanceTime(1.0 / 60);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/GameScene.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 
 #include <cstdint>
@@ -11,6 +12,8 @@ namespace tovik {
 
 /// A complete play field with no window and no level controller around it, stepped a frame at a time: what the bot
 /// plays on when it runs a level by itself. It notes the events to which a controller would answer with a dialog.
+/// Its field keeps the time of its own frames, 60 to a second however fast they are stepped, so that a seed plays
+/// the same game on every machine and in every build.
 class HeadlessField {
 public:
     /// A wait that runs this many frames has failed, as the driver's does.
@@ -38,6 +41,9 @@ public:
 
 private:
     Random random_;
+    ManualClock clock_;
+    // What the frames so far left over of a millisecond, in sixtieths: 60 frames make a second exactly.
+    int carry_ = 0;
     std::string stop_;
     Ref<GameScene> scene_;
 };

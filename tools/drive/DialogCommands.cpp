@@ -22,19 +22,6 @@ public:
     std::vector<std::string> actions;
 };
 
-/// A text on one line, as `text` prints it.
-std::string oneLine(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c != '\r') {
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 void addDialogCommands(Driver& driver) {
@@ -65,9 +52,9 @@ void addDialogCommands(Driver& driver) {
         }
         DisplayObject& found = d.require(line.words[1]);
         if (const auto* field = dynamic_cast<const UITextField*>(&found)) {
-            d.out() << oneLine(field->text().value_or("")) << std::endl;
+            d.printText(field->text().value_or(""));
         } else if (const auto* shown = dynamic_cast<const ShowsText*>(&found)) {
-            d.out() << oneLine(shown->shownText()) << std::endl;
+            d.printText(shown->shownText());
         } else {
             throw DriveError(line.words[1] + " shows no text");
         }

@@ -152,6 +152,18 @@ void Driver::runLine(const std::string& raw) {
     one->second(*this, line);
 }
 
+void Driver::printText(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    out_ << line << std::endl;
+}
+
 void Driver::runFrame() {
     carry_ += 1000;
     clock_.advance(carry_ / 60);

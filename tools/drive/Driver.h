@@ -90,6 +90,8 @@ public:
     [[nodiscard]] ManualClock& clock() { return clock_; }
     /// Standard output, for commands that print.
     [[nodiscard]] std::ostream& out() { return out_; }
+    /// Prints a shown text as one line of standard output: its line breaks written "\n", carriage returns dropped.
+    void printText(const std::string& text);
 
 private:
     void runFrame();

@@ -119,18 +119,6 @@ void pushText(Driver& d, const std::string& text) {
     }
 }
 
-std::string oneLine(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c != '\r') {
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 void addPlatformCommands(Driver& driver) {
@@ -236,7 +224,7 @@ void addPlatformCommands(Driver& driver) {
         if (shown == nullptr) {
             throw DriveError(line.words[1] + " shows no text");
         }
-        d.out() << oneLine(shown->shownText()) << std::endl;
+        d.printText(shown->shownText());
     });
     driver.addCommand("shot", [](Driver& d, const Line& line) {
         const std::string file = line.rest(1);

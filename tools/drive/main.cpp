@@ -8,16 +8,9 @@
 #include <optional>
 #include <sstream>
 
-#include "BankCommands.h"
-#include "DialogCommands.h"
 #include "Driver.h"
-#include "FieldCommands.h"
-#include "GameCommands.h"
 #include "LevelSource.h"
-#include "MailCommands.h"
-#include "MapCommands.h"
-#include "ScratchFolder.h"
-#include "SocialCommands.h"
+#include "OffscreenRun.h"
 #include "app/FieldGame.h"
 #include "app/Game.h"
 #include "app/PlatformTestScene.h"
@@ -49,11 +42,6 @@ tovik::LevelFile readLevel(const std::string& path) {
 }
 
 } // namespace
-
-namespace tovik {
-/// `play`, the bot's shots; the seed turns its ties.
-void addPlayCommand(Driver& driver, std::uint64_t seed);
-} // namespace tovik
 
 int main(int argc, char** argv) {
     using namespace tovik;
@@ -89,20 +77,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    // No window to see and no sound to hear, whatever the machine has.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::unique_ptr<tovik::ScratchFolder> scratch;
-    if (options.storage.empty()) {
-        scratch = std::make_unique<tovik::ScratchFolder>("tovik-drive");
-        options.storage = scratch->path();
-    }
-    auto clock = std::make_shared<ManualClock>(time);
-    Host::Setup setup;
-    setup.options = options;
-    setup.clock = clock;
-    setup.seed = seed;
-    setup.network = NetworkType::Wifi;
-    setup.silent = true;
+    OffscreenRun run(options, "tovik-drive", time, seed);
     try {
         std::unique_ptr<HostedGame> game;
         if (testScene) {
@@ -112,17 +87,9 @@ int main(int argc, char** argv) {
         } else {
             game = makeGame();
         }
-        Host host(std::move(setup), std::move(game));
-        Driver driver(host, *clock, std::cout);
-        addPlatformCommands(driver);
-        addGameCommands(driver);
-        addDialogCommands(driver);
-        addFieldCommands(driver);
-        addMapCommands(driver);
-        addBankCommands(driver);
-        addSocialCommands(driver);
-        addMailCommands(driver);
-        addPlayCommand(driver, seed);
+        Host host(run.takeSetup(), std::move(game));
+        Driver driver(host, run.clock(), std::cout);
+        addDriverCommands(driver, seed);
         return driver.run(std::cin, std::cerr);
     } catch (const StartupError& e) {
         std::cerr << "drive: " << e.what() << "\n";

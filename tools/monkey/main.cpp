@@ -8,27 +8,15 @@
 #include <iostream>
 #include <sstream>
 
-#include "BankCommands.h"
-#include "DialogCommands.h"
 #include "Driver.h"
-#include "FieldCommands.h"
-#include "GameCommands.h"
-#include "MailCommands.h"
-#include "MapCommands.h"
 #include "Monkey.h"
-#include "ScratchFolder.h"
-#include "SocialCommands.h"
+#include "OffscreenRun.h"
 #include "app/Game.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/device/DeviceOptions.h"
 #include "platform/device/Host.h"
 #include "platform/device/Window.h"
-
-namespace tovik {
-/// `play`, the bot's shots; the seed turns its ties.
-void addPlayCommand(Driver& driver, std::uint64_t seed);
-} // namespace tovik
 
 namespace {
 
@@ -95,33 +83,13 @@ int main(int argc, char** argv) {
     monkey.online = !options.settings.empty() && namesServer(options.settings);
     monkey.window = options.size.value_or(PixelSize{540, 960});
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::unique_ptr<tovik::ScratchFolder> scratch;
-    if (options.storage.empty()) {
-        scratch = std::make_unique<tovik::ScratchFolder>("tovik-monkey");
-        options.storage = scratch->path();
-    }
-    auto clock = std::make_shared<ManualClock>(time);
-    Host::Setup setup;
-    setup.options = options;
-    setup.clock = clock;
-    setup.seed = monkey.seed;
-    setup.network = NetworkType::Wifi;
-    setup.silent = true;
+    OffscreenRun run(options, "tovik-monkey", time, monkey.seed);
     try {
-        Host host(std::move(setup), makeGame());
+        Host host(run.takeSetup(), makeGame());
         // What the game prints on standard output is no part of the monkey's report.
         std::ostringstream printed;
-        Driver driver(host, *clock, printed);
-        addPlatformCommands(driver);
-        addGameCommands(driver);
-        addDialogCommands(driver);
-        addFieldCommands(driver);
-        addMapCommands(driver);
-        addBankCommands(driver);
-        addSocialCommands(driver);
-        addMailCommands(driver);
-        addPlayCommand(driver, monkey.seed);
+        Driver driver(host, run.clock(), printed);
+        addDriverCommands(driver, monkey.seed);
         const auto started = std::chrono::steady_clock::now();
         monkey.progress = [&](std::int64_t frames) {
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,39 +1,17 @@
 #include <fmt/format.h>
 
 #include "LevelSource.h"
+#include "platform/io/XmlEscape.h"
 
 // The level file, laid out as the game's own files are: one element to a line, one line of the field to a line, and
 // attributes in a fixed order, so that the same level gives the same bytes.
 namespace tovik::pack {
 namespace {
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string ball(const LevelCell& cell) {
     std::string out = "<ball";
     for (const auto& [name, value] : cell.attributes) {
-        out += fmt::format(" {}=\"{}\"", name, escaped(value));
+        out += fmt::format(" {}=\"{}\"", name, xmlEscaped(value));
     }
     return out + "/>";
 }
@@ -51,11 +29,11 @@ std::string levelXml(const Level& level) {
                     "superFlysDoubleNum=\"12\" superFly=\"300\"/>\n",
                     level.flyMax, level.flyPoints.at(0), level.flyPoints.at(1), level.flyPoints.at(2));
     out += fmt::format("    <cannon balls=\"{}\"/>\n", level.shots);
-    out += fmt::format("    <background ident=\"{}\"/>\n", escaped(level.background));
-    out += fmt::format("    <music ident=\"{}\"/>\n", escaped(level.music));
-    out += fmt::format("    <presents coins=\"{}\" bonuses=\"\"/>\n", escaped(level.coins));
+    out += fmt::format("    <background ident=\"{}\"/>\n", xmlEscaped(level.background));
+    out += fmt::format("    <music ident=\"{}\"/>\n", xmlEscaped(level.music));
+    out += fmt::format("    <presents coins=\"{}\" bonuses=\"\"/>\n", xmlEscaped(level.coins));
     if (level.booster) {
-        out += fmt::format("    <booster boosterId=\"{}\" bubbleAmount=\"{}\"/>\n", escaped(level.booster->id),
+        out += fmt::format("    <booster boosterId=\"{}\" bubbleAmount=\"{}\"/>\n", xmlEscaped(level.booster->id),
                            level.booster->bubbleAmount);
     }
     if (level.startFlies) {

@@ -11,6 +11,15 @@
 #include <algorithm>
 
 namespace tovik {
+namespace {
+
+/// The time by which a bubble's millisecond rules count: its field's.
+std::int64_t fieldMs(const Bubble& bubble) {
+    const GameScene* scene = bubble.data().scene();
+    return scene ? scene->clock().runMs() : Clock::shared().runMs();
+}
+
+} // namespace
 
 PenguinBubble::PenguinBubble(std::unique_ptr<BubbleData> data) : FriendBubble(std::move(data), CLASS_NAME) {
     rotateViewByMovementDirection = true;
@@ -38,14 +47,13 @@ CrabBubble::CrabBubble(std::unique_ptr<BubbleData> data)
       BUBBLE_COLLISION_LIMIT(static_cast<unsigned>(ConfigBubbles::crabMaxCollisions().value())) {
     addDestructionLogic("collisions", [this] { return static_cast<unsigned>(collisions_) < BUBBLE_COLLISION_LIMIT; });
     addDestructionLogic("lifetime", [this] {
-        return !firstTouchMs_ ||
-               Clock::shared().runMs() < *firstTouchMs_ + static_cast<std::int64_t>(LIFETIME_LIMIT * 1000);
+        return !firstTouchMs_ || fieldMs(*this) < *firstTouchMs_ + static_cast<std::int64_t>(LIFETIME_LIMIT * 1000);
     });
 }
 
 void CrabBubble::plusCollision() {
     if (!firstTouchMs_) {
-        firstTouchMs_ = Clock::shared().runMs();
+        firstTouchMs_ = fieldMs(*this);
     }
     ++collisions_;
 }

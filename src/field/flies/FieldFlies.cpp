@@ -186,7 +186,7 @@ void FieldFlies::handler_flyCollision(PhysicsBody& flyBody, PhysicsBody& falling
     recordOf(falling).points += fly->data().scoreByCollision();
     fly->onBubbleCollision();
     if (fly->data().type() == FlyData::FLY_TYPE_3) {
-        const auto now = Clock::shared().runMs();
+        const auto now = scene_->clock().runMs();
         if (fly->data().copiesCreated() == 0 || now - fly->data().lastTriggerTime() >= DOUBLE_COOLDOWN) {
             copyBubble(*fly, falling);
         }
@@ -198,7 +198,7 @@ void FieldFlies::copyBubble(Fly& fly, PhysicsBody& falling) {
     if (!original) {
         return;
     }
-    const auto now = Clock::shared().runMs();
+    const auto now = scene_->clock().runMs();
     fly.data().setLastTriggerTime(now);
     fly.data().setCopiesCreated(fly.data().copiesCreated() + 1);
     auto copy = FieldPhysics::makeLiveBall(falling.position());

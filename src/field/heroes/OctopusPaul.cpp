@@ -24,7 +24,8 @@ std::shared_ptr<const Animation> registered(const char* key) {
 
 OctopusPaul::OctopusPaul() : OctopusPaul(registered(KEY)) {}
 
-OctopusPaul::OctopusPaul(std::shared_ptr<const Animation> animation) : animation_(std::move(animation)) {
+OctopusPaul::OctopusPaul(std::shared_ptr<const Animation> animation)
+    : CannonHeroes({H_MAIN, H_ALTERNATE}), animation_(std::move(animation)) {
     if (!animation_) {
         throw ArgumentError(0, "The hero animation is missing");
     }
@@ -37,43 +38,13 @@ void OctopusPaul::created() {
     clip_->stop();
     clip_->setFps(FPS);
     for (auto& part : parts_) {
-        part.empty = make<Sprite>();
-        clip_->setReplacer(part.id, part.empty);
+        part.clip = clip_.get();
     }
+    fillParts();
     addChild(clip_);
     clip_->addEventListener(AnimClip::EVENT_SEQUENCE_START, this, &OctopusPaul::onStart);
     clip_->addEventListener(AnimClip::EVENT_SEQUENCE_END, this, &OctopusPaul::onEnd);
     clip_->addEventListener(AnimClip::EVENT_STOP, this, &OctopusPaul::onStop);
-}
-
-void OctopusPaul::bind(Cannon& cannon) {
-    if (cannon_ != nullptr) {
-        cannon_->removeEventListenersOf(this);
-    }
-    cannon_ = &cannon;
-    cannon.addEventListener(Cannon::EVENT_PUSH, this, &OctopusPaul::onPush);
-    cannon.addEventListener(Cannon::EVENT_SWAP, this, &OctopusPaul::onSwap);
-    cannon.addEventListener(Cannon::EVENT_SHIFT, this, &OctopusPaul::onShift);
-    cannon.addEventListener(Cannon::EVENT_REPLACE, this, &OctopusPaul::onReplace);
-    showQueue();
-}
-
-void OctopusPaul::show(PartIndex index, Ref<Bubble> bubble) {
-    if (isDisposed()) {
-        return;
-    }
-    const PartIndex other = index == MAIN ? ALTERNATE : MAIN;
-    if (bubble && parts_[other].held == bubble) {
-        show(other, nullptr);
-    }
-    Part& part = parts_[index];
-    part.held = bubble;
-    std::shared_ptr<DisplayObject> shown = bubble ? std::static_pointer_cast<DisplayObject>(bubble) : part.empty;
-    // The clip skips a replacer it already has, even one that was moved away since: put it back in any case.
-    if (clip_->inner().replacement(part.id) == shown.get()) {
-        clip_->setReplacer(part.id, nullptr);
-    }
-    clip_->setReplacer(part.id, shown);
 }
 
 void OctopusPaul::showQueue() {
@@ -134,32 +105,6 @@ void OctopusPaul::onStop(Event&) {
     if (cannon_ != nullptr) {
         showQueue();
     }
-}
-
-Rect OctopusPaul::bounds() const {
-    const DisplayObject* layer = parent();
-    if (layer == nullptr) {
-        return bounds(this);
-    }
-    Rect joint = bounds(layer);
-    joint.x += layer->x();
-    joint.y += layer->y();
-    return joint;
-}
-
-std::shared_ptr<DisplayObject> OctopusPaul::view() {
-    return selfAs<OctopusPaul>();
-}
-
-void OctopusPaul::dispose() {
-    if (cannon_ != nullptr) {
-        cannon_->removeEventListenersOf(this);
-        cannon_ = nullptr;
-    }
-    for (auto& part : parts_) {
-        part.held.reset();
-    }
-    Sprite::dispose();
 }
 
 } // namespace tovik

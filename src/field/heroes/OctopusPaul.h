@@ -1,10 +1,7 @@
 #pragma once
 
-#include "field/Bubble.h"
-#include "field/FieldInterfaces.h"
-#include "platform/display/Sprite.h"
+#include "field/heroes/CannonHeroes.h"
 
-#include <array>
 #include <memory>
 
 namespace tovik {
@@ -16,7 +13,7 @@ class Event;
 
 /// A single character at the cannon that holds both queued bubbles, for a skin that asks for it in place of the
 /// rabbit and the bear. It uses the animation registered under the bear's key.
-class OctopusPaul final : public Sprite, public ICharacter {
+class OctopusPaul final : public CannonHeroes {
 public:
     static constexpr const char* KEY = "zabble";
     static constexpr const char* SHIFT = "ball_up";
@@ -33,13 +30,7 @@ public:
     OctopusPaul();
     explicit OctopusPaul(std::shared_ptr<const Animation> animation);
 
-    void bind(Cannon& cannon) override;
     void beginThrowBalls() override {}
-    /// The character's bounds in its layer's parent, which is the field.
-    [[nodiscard]] Rect bounds() const override;
-    using Sprite::bounds;
-    [[nodiscard]] std::shared_ptr<DisplayObject> view() override;
-    void dispose() override;
 
     [[nodiscard]] const Ref<Bubble>& first() const { return parts_[MAIN].held; }
     void setFirst(const Ref<Bubble>& bubble) { show(MAIN, bubble); }
@@ -52,27 +43,18 @@ protected:
 
 private:
     enum PartIndex { MAIN, ALTERNATE };
-    struct Part {
-        const char* id;
-        std::shared_ptr<Sprite> empty;
-        Ref<Bubble> held;
-    };
 
-    void show(PartIndex index, Ref<Bubble> bubble);
-    void showQueue();
-
-    void onPush(Event& event);
-    void onShift(Event& event);
-    void onSwap(Event& event);
-    void onReplace(Event& event);
+    void showQueue() override;
+    void onPush(Event& event) override;
+    void onShift(Event& event) override;
+    void onSwap(Event& event) override;
+    void onReplace(Event& event) override;
     void onStart(Event& event);
     void onEnd(Event& event);
     void onStop(Event& event);
 
     std::shared_ptr<const Animation> animation_;
-    Cannon* cannon_ = nullptr;
     Ref<AnimClip> clip_;
-    std::array<Part, 2> parts_{{{H_MAIN, nullptr, nullptr}, {H_ALTERNATE, nullptr, nullptr}}};
 };
 
 } // namespace tovik

@@ -29,10 +29,13 @@ std::string sequenceOf(const Event& event) {
 } // namespace
 
 // Members are made in their order, so the rabbit's animation is looked up first.
-RevavIveVezira::RevavIveVezira() : tovikAnimation_(registered(TOVIK_KEY)), zabbleAnimation_(registered(ZABBLE_KEY)) {}
+RevavIveVezira::RevavIveVezira()
+    : CannonHeroes({TOVIK_BUBBLE_PART_ID, ZABBLE_BUBBLE_PART_ID, ZABBLE_BUBBLE_INCOMING_PART_ID}),
+      tovikAnimation_(registered(TOVIK_KEY)), zabbleAnimation_(registered(ZABBLE_KEY)) {}
 
 RevavIveVezira::RevavIveVezira(std::shared_ptr<const Animation> tovik, std::shared_ptr<const Animation> zabble)
-    : tovikAnimation_(std::move(tovik)), zabbleAnimation_(std::move(zabble)) {}
+    : CannonHeroes({TOVIK_BUBBLE_PART_ID, ZABBLE_BUBBLE_PART_ID, ZABBLE_BUBBLE_INCOMING_PART_ID}),
+      tovikAnimation_(std::move(tovik)), zabbleAnimation_(std::move(zabble)) {}
 
 void RevavIveVezira::created() {
     Sprite::created();
@@ -43,10 +46,7 @@ void RevavIveVezira::created() {
     parts_[TOVIK].clip = tovik_.get();
     parts_[ZABBLE].clip = zabble_.get();
     parts_[INCOMING].clip = zabble_.get();
-    for (auto& part : parts_) {
-        part.empty = make<Sprite>();
-        part.clip->setReplacer(part.id, part.empty);
-    }
+    fillParts();
     // The bear is drawn over the rabbit.
     addChild(tovik_);
     addChild(zabble_);
@@ -68,39 +68,10 @@ Ref<AnimClipWithIdle> RevavIveVezira::makeClip(const std::shared_ptr<const Anima
     return clip;
 }
 
-void RevavIveVezira::bind(Cannon& cannon) {
-    if (cannon_ != nullptr) {
-        cannon_->removeEventListenersOf(this);
-    }
-    cannon_ = &cannon;
-    cannon.addEventListener(Cannon::EVENT_PUSH, this, &RevavIveVezira::onPush);
-    cannon.addEventListener(Cannon::EVENT_SWAP, this, &RevavIveVezira::onSwap);
-    cannon.addEventListener(Cannon::EVENT_SHIFT, this, &RevavIveVezira::onShift);
-    cannon.addEventListener(Cannon::EVENT_REPLACE, this, &RevavIveVezira::onReplace);
-    setTovikBubble(cannon.alternate());
-    setZabbleBubble(cannon.first());
-    setZabbleBubbleIncoming(cannon.first());
-}
-
-void RevavIveVezira::show(PartIndex index, Ref<Bubble> bubble) {
-    if (isDisposed()) {
-        return;
-    }
-    if (bubble) {
-        for (std::size_t other = 0; other < parts_.size(); ++other) {
-            if (other != static_cast<std::size_t>(index) && parts_[other].held == bubble) {
-                show(static_cast<PartIndex>(other), nullptr);
-            }
-        }
-    }
-    Part& part = parts_[index];
-    part.held = bubble;
-    std::shared_ptr<DisplayObject> shown = bubble ? std::static_pointer_cast<DisplayObject>(bubble) : part.empty;
-    // The clip skips a replacer it already has, even one that was moved away since: put it back in any case.
-    if (part.clip->inner().replacement(part.id) == shown.get()) {
-        part.clip->setReplacer(part.id, nullptr);
-    }
-    part.clip->setReplacer(part.id, shown);
+void RevavIveVezira::showQueue() {
+    setTovikBubble(cannon_->alternate());
+    setZabbleBubble(cannon_->first());
+    setZabbleBubbleIncoming(cannon_->first());
 }
 
 void RevavIveVezira::stillPose() {
@@ -183,7 +154,7 @@ void RevavIveVezira::onReplace(Event& event) {
             show(INCOMING, nullptr);
             show(ZABBLE, replacer);
         } else {
-            show(static_cast<PartIndex>(index), replacer);
+            show(index, replacer);
         }
         return;
     }
@@ -236,32 +207,6 @@ void RevavIveVezira::onZabbleEnd(Event& event) {
         setZabbleBubble(cannon_->first());
         setZabbleBubbleIncoming(cannon_->first());
     }
-}
-
-Rect RevavIveVezira::bounds() const {
-    const DisplayObject* layer = parent();
-    if (layer == nullptr) {
-        return bounds(this);
-    }
-    Rect joint = bounds(layer);
-    joint.x += layer->x();
-    joint.y += layer->y();
-    return joint;
-}
-
-std::shared_ptr<DisplayObject> RevavIveVezira::view() {
-    return selfAs<RevavIveVezira>();
-}
-
-void RevavIveVezira::dispose() {
-    if (cannon_ != nullptr) {
-        cannon_->removeEventListenersOf(this);
-        cannon_ = nullptr;
-    }
-    for (auto& part : parts_) {
-        part.held.reset();
-    }
-    Sprite::dispose();
 }
 
 } // namespace tovik

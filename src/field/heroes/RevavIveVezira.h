@@ -1,8 +1,6 @@
 #pragma once
 
-#include "field/Bubble.h"
-#include "field/FieldInterfaces.h"
-#include "platform/display/Sprite.h"
+#include "field/heroes/CannonHeroes.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +17,7 @@ class Event;
 /// it, each drawn inside a part of the hero's animation, and together they act out every change of the cannon
 /// queue: a shot, the pass and fetch after it, a swap, a bubble that reaches an empty hand. Whatever the order of
 /// the changes, the parts show the queued bubbles and no others.
-class RevavIveVezira final : public Sprite, public ICharacter {
+class RevavIveVezira final : public CannonHeroes {
 public:
     static constexpr const char* TOVIK_KEY = "tovik";
     static constexpr const char* ZABBLE_KEY = "zabble";
@@ -54,18 +52,11 @@ public:
     RevavIveVezira();
     RevavIveVezira(std::shared_ptr<const Animation> tovik, std::shared_ptr<const Animation> zabble);
 
-    /// Follows the cannon's "push", "swap", "shift" and "replace" from now on and shows what it holds.
-    void bind(Cannon& cannon) override;
     /// Both heroes on the first frame of their still pose; the bubbles stay as they are.
     void idle() override;
     void sad();
     void beginThrowBalls() override {}
     void endThrowBalls() {}
-    /// The joint bounds of both heroes in their layer's parent, which is the field.
-    [[nodiscard]] Rect bounds() const override;
-    using Sprite::bounds;
-    [[nodiscard]] std::shared_ptr<DisplayObject> view() override;
-    void dispose() override;
 
     [[nodiscard]] const Ref<Bubble>& tovikBubble() const { return parts_[TOVIK].held; }
     void setTovikBubble(const Ref<Bubble>& bubble) { show(TOVIK, bubble); }
@@ -82,26 +73,18 @@ protected:
 
 private:
     enum PartIndex { TOVIK, ZABBLE, INCOMING };
-    struct Part {
-        const char* id;
-        AnimClipWithIdle* clip = nullptr;
-        /// Shown while the part holds no bubble.
-        std::shared_ptr<Sprite> empty;
-        Ref<Bubble> held;
-    };
 
     [[nodiscard]] Ref<AnimClipWithIdle> makeClip(const std::shared_ptr<const Animation>& animation,
                                                  const char* key) const;
-    /// Shows the bubble, or nothing, in a part; a bubble has one place, so it leaves any other part first.
-    void show(PartIndex index, Ref<Bubble> bubble);
     [[nodiscard]] bool bearHolds() const { return parts_[ZABBLE].held || parts_[INCOMING].held; }
     void reset();
     void stillPose();
 
-    void onPush(Event& event);
-    void onShift(Event& event);
-    void onSwap(Event& event);
-    void onReplace(Event& event);
+    void showQueue() override;
+    void onPush(Event& event) override;
+    void onShift(Event& event) override;
+    void onSwap(Event& event) override;
+    void onReplace(Event& event) override;
     void onTovikStart(Event& event);
     void onTovikEnd(Event& event);
     void onZabbleEnd(Event& event);
@@ -111,12 +94,8 @@ private:
 
     std::shared_ptr<const Animation> tovikAnimation_;
     std::shared_ptr<const Animation> zabbleAnimation_;
-    Cannon* cannon_ = nullptr;
     Ref<AnimClipWithIdle> tovik_;
     Ref<AnimClipWithIdle> zabble_;
-    std::array<Part, 3> parts_{{{TOVIK_BUBBLE_PART_ID, nullptr, nullptr, nullptr},
-                                {ZABBLE_BUBBLE_PART_ID, nullptr, nullptr, nullptr},
-                                {ZABBLE_BUBBLE_INCOMING_PART_ID, nullptr, nullptr, nullptr}}};
     Reaction reaction_ = Reaction::None;
 };
 

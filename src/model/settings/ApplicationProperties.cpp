@@ -2,6 +2,7 @@
 
 #include "model/settings/ConfigBubbles.h"
 #include "platform/core/Loose.h"
+#include "platform/io/Address.h"
 
 namespace tovik {
 namespace {
@@ -107,6 +108,18 @@ void ApplicationProperties::applyDeploymentSettings(const std::vector<std::pair<
 
 void ApplicationProperties::resetSkinProperties() {
     skin().parsed.reset();
+}
+
+std::optional<std::string> ApplicationProperties::webServerBase() {
+    std::string base = BASE_SERVER_URL;
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    const auto resolved = address::resolve(base);
+    if (!resolved || resolved->kind != address::Kind::Web) {
+        return std::nullopt;
+    }
+    return base;
 }
 
 } // namespace tovik

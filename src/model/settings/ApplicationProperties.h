@@ -35,6 +35,9 @@ public:
     inline static std::optional<std::string> ADV_UID;
 
     inline static std::string BASE_SERVER_URL;
+    /// `BASE_SERVER_URL` without its trailing slashes when it names a web server, else none (no server, or a
+    /// packaged path).
+    [[nodiscard]] static std::optional<std::string> webServerBase();
     inline static std::string ASSETS_URL;
     inline static std::string LOCAL_HOST_URL;
     inline static std::string REMOTE_HOST_URL;

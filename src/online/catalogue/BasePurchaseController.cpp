@@ -18,19 +18,6 @@ constexpr const char* starterPage = "starterpack.html";
 constexpr const char* offerPage = "engaged_offer.html";
 constexpr const char* salePage = "sale_offer.html";
 
-/// The game server's address when it names a web server.
-std::optional<std::string> serverBase() {
-    std::string base = ApplicationProperties::BASE_SERVER_URL;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    const auto resolved = address::resolve(base);
-    if (base.empty() || !resolved || resolved->kind != address::Kind::Web) {
-        return std::nullopt;
-    }
-    return base;
-}
-
 } // namespace
 
 BasePurchaseController::BasePurchaseController(bool needStarterPack, bool needSalePack, PurchaseHooks hooks)
@@ -91,7 +78,7 @@ void BasePurchaseController::loadNext() {
 }
 
 std::optional<std::string> BasePurchaseController::pageAddress(const std::string& page) const {
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     if (!base) {
         return std::nullopt;
     }

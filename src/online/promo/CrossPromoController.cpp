@@ -18,18 +18,6 @@
 namespace tovik {
 namespace {
 
-std::optional<std::string> serverBase() {
-    std::string base = ApplicationProperties::BASE_SERVER_URL;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    const auto resolved = address::resolve(base);
-    if (base.empty() || !resolved || resolved->kind != address::Kind::Web) {
-        return std::nullopt;
-    }
-    return base;
-}
-
 std::shared_ptr<EventDispatcher> openByKey(const std::shared_ptr<UserCrossPromoData>& slot) {
     if (!CustomizationController::isRegistered(CrossPromoController::DIALOG_KEY)) {
         return nullptr;
@@ -52,7 +40,7 @@ void CrossPromoController::loadConfig() {
     if (loading_ || hooks_.http == nullptr) {
         return;
     }
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     if (!base) {
         return;
     }

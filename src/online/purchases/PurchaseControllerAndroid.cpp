@@ -16,6 +16,7 @@
 #include "platform/device/store/StoreBilling.h"
 #include "platform/io/Address.h"
 #include "platform/io/HttpClient.h"
+#include "platform/io/XmlEscape.h"
 #include "platform/motion/Timer.h"
 #include "platform/motion/TimerService.h"
 
@@ -24,32 +25,6 @@ namespace {
 
 /// The largest credit one pack can bring; a page that claims more is taken as damaged.
 constexpr double maxCredit = 1'000'000;
-
-std::string escapeAttribute(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 const char* pageOf(std::string_view productId) {
     for (const auto& [id, page] : PurchaseControllerAndroid::PRODUCTS) {
@@ -62,18 +37,6 @@ const char* pageOf(std::string_view productId) {
 
 std::string textMember(const Value& data, std::string_view key) {
     return data.isObject() && data[key].isText() ? *data[key].text() : std::string();
-}
-
-std::optional<std::string> serverBase() {
-    std::string base = ApplicationProperties::BASE_SERVER_URL;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    const auto resolved = address::resolve(base);
-    if (base.empty() || !resolved || resolved->kind != address::Kind::Web) {
-        return std::nullopt;
-    }
-    return base;
 }
 
 } // namespace
@@ -200,7 +163,7 @@ std::string PurchaseControllerAndroid::storeDescription(const std::string& produ
     std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head prefix=\"og: http://ogp.me/ns# "
                        "fb: http://ogp.me/ns/fb# product: http://ogp.me/ns/product#\">";
     auto meta = [&page](const char* property, const std::string& content) {
-        page += "<meta property=\"" + std::string(property) + "\" content=\"" + escapeAttribute(content) + "\"/>";
+        page += "<meta property=\"" + std::string(property) + "\" content=\"" + xmlEscaped(content) + "\"/>";
     };
     meta("og:url", productId);
     meta("product:price:amount", priceText);
@@ -315,7 +278,7 @@ void PurchaseControllerAndroid::credit(const std::string& productId, const BankP
 
 void PurchaseControllerAndroid::notifyServer(const std::string& productId, const std::string& token,
                                              const BankProductData* product) {
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     if (!base || hooks_.http == nullptr) {
         return;
     }

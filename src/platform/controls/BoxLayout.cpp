@@ -127,22 +127,10 @@ LayoutResult BoxLayout::layout(const std::vector<DisplayObject*>& items, const L
     const Align crossAlign = v ? fromHorizontal(horizontalAlign_) : fromVertical(verticalAlign_);
     const Align mainAlign = v ? fromVertical(verticalAlign_) : fromHorizontal(horizontalAlign_);
     const std::optional<Point> typical = typicalItemSize();
-    const bool virtualItems = useVirtualLayout() && typical.has_value();
     const float typicalMain = typical ? (v ? typical->y : typical->x) : 0;
     const float typicalCross = typical ? (v ? typical->x : typical->y) : 0;
 
-    std::vector<DisplayObject*> parts;
-    parts.reserve(items.size());
-    for (DisplayObject* item : items) {
-        if (item == nullptr) {
-            if (virtualItems) {
-                parts.push_back(nullptr);
-            }
-        } else if (layout_item::takesPart(*item)) {
-            layout_item::validate(*item);
-            parts.push_back(item);
-        }
-    }
+    const std::vector<DisplayObject*> parts = partsOf(items);
 
     const std::optional<float> crossRoom =
         explicitCross ? std::optional<float>(*explicitCross - crossStart - crossEnd) : std::nullopt;

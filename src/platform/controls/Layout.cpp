@@ -26,6 +26,23 @@ void Layout::changed() {
     dispatchEventWith(control_events::CHANGE);
 }
 
+std::vector<DisplayObject*> Layout::partsOf(const std::vector<DisplayObject*>& items) const {
+    const bool virtualItems = useVirtualLayout() && typicalItemSize().has_value();
+    std::vector<DisplayObject*> parts;
+    parts.reserve(items.size());
+    for (DisplayObject* item : items) {
+        if (item == nullptr) {
+            if (virtualItems) {
+                parts.push_back(nullptr);
+            }
+        } else if (layout_item::takesPart(*item)) {
+            layout_item::validate(*item);
+            parts.push_back(item);
+        }
+    }
+    return parts;
+}
+
 namespace layout_item {
 
 bool takesPart(const DisplayObject& item) {

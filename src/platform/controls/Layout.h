@@ -73,6 +73,9 @@ protected:
     Layout() = default;
     /// Tells the containers that use it that a setting changed.
     void changed();
+    /// The items that take part, validated, in their order; a missing item keeps its place, as null, in a virtual
+    /// layout that knows its typical item, and is dropped otherwise.
+    [[nodiscard]] std::vector<DisplayObject*> partsOf(const std::vector<DisplayObject*>& items) const;
 
 private:
     bool useVirtual_ = true;

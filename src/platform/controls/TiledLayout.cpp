@@ -130,19 +130,7 @@ TiledLayout::Grid TiledLayout::grid(int count, Point tile, const LayoutBounds& b
 }
 
 LayoutResult TiledLayout::layout(const std::vector<DisplayObject*>& items, const LayoutBounds& bounds) {
-    const bool virtualItems = useVirtualLayout() && typicalItemSize().has_value();
-    std::vector<DisplayObject*> parts;
-    parts.reserve(items.size());
-    for (DisplayObject* item : items) {
-        if (item == nullptr) {
-            if (virtualItems) {
-                parts.push_back(nullptr);
-            }
-        } else if (layout_item::takesPart(*item)) {
-            layout_item::validate(*item);
-            parts.push_back(item);
-        }
-    }
+    const std::vector<DisplayObject*> parts = partsOf(items);
     const Point tile = tileSize(parts);
     const Grid g = grid(static_cast<int>(parts.size()), tile, bounds);
     const bool rows = direction_ == Direction::Rows;

@@ -115,7 +115,7 @@ std::optional<std::string> ServerControllerMobile::loadFriendsInfo(const std::ve
 }
 
 void ServerControllerMobile::sendFriendsBatch() {
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     if (!base) {
         friendsChainRunning_ = false;
         fail(*friendsIdent_, "", "no game server is set");
@@ -175,7 +175,7 @@ void ServerControllerMobile::onFriendsBatch(const std::string& url, const HttpRe
 
 std::string ServerControllerMobile::checkGifts() {
     const std::string ident = EVENT_SERVER_CHECK_GIFTS;
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (!base || !token) {
         answerNextFrame(ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, ident, false, Value::object()));
@@ -187,7 +187,7 @@ std::string ServerControllerMobile::checkGifts() {
 
 std::string ServerControllerMobile::takeGiftsById(const std::vector<std::string>& ids) {
     const std::string ident = EVENT_SERVER_TAKE_GIFTS_BY_ID;
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (base && token) {
         const std::string url = *base + "/mail/get/" + address::percentEncode(*token) + "/" + joinEncoded(ids) +
@@ -199,7 +199,7 @@ std::string ServerControllerMobile::takeGiftsById(const std::vector<std::string>
 
 std::string ServerControllerMobile::getGiftsFriends() {
     const std::string ident = EVENT_SERVER_GET_GIFTS_FRIENDS;
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (!base || !token) {
         answerNextFrame(ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, ident, false, nullptr));
@@ -211,7 +211,7 @@ std::string ServerControllerMobile::getGiftsFriends() {
 
 std::string ServerControllerMobile::sendGift(const std::string& giftId, const std::string& friendIds) {
     const std::string ident = "sendGift";
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (base && token) {
         sendGuarded(ident,
@@ -224,7 +224,7 @@ std::string ServerControllerMobile::sendGift(const std::string& giftId, const st
 
 std::string ServerControllerMobile::sendRequest(const std::string& requestId, const std::string& friendIds) {
     const std::string ident = "sendRequest";
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (base && token) {
         sendGuarded(ident,
@@ -239,7 +239,7 @@ std::string ServerControllerMobile::facebookSync(const Value& state, const Objec
                                                  SyncFailed failed) {
     const std::string ident = "sync_" + makeIdent();
     OwnerLink link(owner, "a synchronisation");
-    const auto base = serverBase();
+    const auto base = ApplicationProperties::webServerBase();
     if (!base) {
         frames_->delayCall(this, Duration::frames(1), [link, failed = std::move(failed)] {
             if (link.alive() && failed) {
@@ -308,18 +308,6 @@ void ServerControllerMobile::dispose() {
 
 std::string ServerControllerMobile::makeIdent() {
     return std::to_string(Clock::shared().unixMs() % 1000) + "." + std::to_string(++identCount_);
-}
-
-std::optional<std::string> ServerControllerMobile::serverBase() {
-    std::string base = ApplicationProperties::BASE_SERVER_URL;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    const auto resolved = address::resolve(base);
-    if (!resolved || resolved->kind != address::Kind::Web) {
-        return std::nullopt;
-    }
-    return base;
 }
 
 std::optional<std::string> ServerControllerMobile::serverToken() {

@@ -76,8 +76,6 @@ public:
 private:
     /// The ident of a call that has no fixed one: the current millisecond and a running count, unique in the run.
     std::string makeIdent();
-    /// The base address when it names a web server, else none.
-    [[nodiscard]] static std::optional<std::string> serverBase();
     /// The server's token when there is one and a server to use it with.
     [[nodiscard]] static std::optional<std::string> serverToken();
     /// `base` + `path` + the percent-encoded segments joined by "/", with the cache-breaking query when asked.

@@ -1,5 +1,8 @@
 #include "bot/LevelRun.h"
 #include "BotFixture.h"
+#include "platform/core/Clock.h"
+
+#include <memory>
 
 namespace tovik::testing {
 
@@ -26,6 +29,32 @@ TEST(LevelRun, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.shotsUsed, again.shotsUsed);
     EXPECT_EQ(first.points, again.points);
     EXPECT_EQ(first.stars, again.stars);
+}
+
+// The clock of a machine so slow that a second passes between any two readings.
+class CrawlingClock final : public Clock {
+public:
+    [[nodiscard]] std::int64_t unixMs() const override { return runMs(); }
+    [[nodiscard]] std::int64_t runMs() const override { return run_ += 1000; }
+
+private:
+    mutable std::int64_t run_ = 0;
+};
+
+TEST(LevelRun, ASeedPlaysTheSameGameHoweverFastTheMachine) {
+    GameSetUp setUp;
+    // Its super flies copy falling bubbles, which waits a number of milliseconds between two copies.
+    const auto level = shippedLevel(83);
+    for (std::uint64_t seed : {1, 2}) {
+        Clock::install(std::make_shared<ManualClock>());
+        const auto fast = playLevel(level, seed);
+        Clock::install(std::make_shared<CrawlingClock>());
+        const auto slow = playLevel(level, seed);
+        EXPECT_EQ(fast.status, slow.status) << "seed " << seed;
+        EXPECT_EQ(fast.shotsUsed, slow.shotsUsed) << "seed " << seed;
+        EXPECT_EQ(fast.points, slow.points) << "seed " << seed;
+    }
+    Clock::install(std::make_shared<SystemClock>());
 }
 
 TEST(LevelRun, ALevelThatCannotBeWonEndsWithItsReason) {

@@ -1,12 +1,11 @@
 """The map bear: Zabble peeking over the current level's button, waving and cheering. Writes
 content/animations/BearButton."""
 import os
-import shutil
 
 from heroes_path import ROOT
 import bear_art
 from bear_art import FUR_OUT, TAN, TAN_OUT, fur, tan, gloss
-from rig import Sequence, export
+from rig import Sequence, write_clip
 from svg import Pic, ellipse, circle, path, mirror_x
 from anim_util import blink, happy_eyes, open_mouth, wave
 
@@ -158,15 +157,7 @@ def seqs(r):
 def main():
     r = build()
     path_ = os.path.join(ROOT, "BearButton")
-    if os.path.isdir(path_):
-        shutil.rmtree(path_)
-    os.makedirs(path_)
-    written = set()
-    for p in r.parts:
-        if p.texture not in written:
-            p.art.write(path_, p.texture, p.box)
-            written.add(p.texture)
-    layout, total, _ = export(r, seqs(r), path_)
+    layout, total, _ = write_clip(r, seqs(r), path_)
     print("BearButton keyframes", total, "frames", layout[-1][2])
 
 

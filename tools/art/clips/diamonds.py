@@ -2,10 +2,9 @@
 largest. Writes content/animations/diamonds."""
 import math
 import os
-import shutil
 
 from heroes_path import ROOT
-from rig import Rig, Sequence, export
+from rig import Rig, Sequence, write_clip
 from svg import Pic, ellipse, path
 
 N = 40
@@ -128,15 +127,7 @@ def heap(r, n):
 def main():
     r = build()
     folder = os.path.join(ROOT, "diamonds")
-    if os.path.isdir(folder):
-        shutil.rmtree(folder)
-    os.makedirs(folder)
-    written = set()
-    for p in r.parts:
-        if p.texture not in written:
-            p.art.write(folder, p.texture, p.box)
-            written.add(p.texture)
-    layout, total, _ = export(r, [heap(r, n) for n in range(1, 6)], folder)
+    layout, total, _ = write_clip(r, [heap(r, n) for n in range(1, 6)], folder)
     print("diamonds keyframes", total, "frames", layout[-1][2])
 
 

@@ -3,10 +3,9 @@ that light up one after another. The clip's origin is its top-left corner. Write
 content/animations/fbConnectWaiting."""
 import math
 import os
-import shutil
 
 from heroes_path import ROOT
-from rig import Rig, Sequence, export
+from rig import Rig, Sequence, write_clip
 from svg import Pic, circle, path, ellipse
 
 SIZE = 96
@@ -90,15 +89,7 @@ def chase(r):
 def main():
     r = build()
     folder = os.path.join(ROOT, "fbConnectWaiting")
-    if os.path.isdir(folder):
-        shutil.rmtree(folder)
-    os.makedirs(folder)
-    written = set()
-    for p in r.parts:
-        if p.texture not in written:
-            p.art.write(folder, p.texture, p.box)
-            written.add(p.texture)
-    layout, total, _ = export(r, chase(r), folder)
+    layout, total, _ = write_clip(r, chase(r), folder)
     print("fbConnectWaiting keyframes", total, "frames", layout[-1][2])
 
 

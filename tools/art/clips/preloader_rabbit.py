@@ -1,13 +1,12 @@
 """The loading dialog: Tovik hops on the spot, tossing his bubble up at the top of each hop and catching it as he
 lands. The whole timeline loops. Writes content/animations/preloader_rabbit."""
 import os
-import shutil
 
 from heroes_path import ROOT
 import rabbit_art
 from rabbit_art import X
 from rabbit_anim import GRIP
-from rig import Sequence, export
+from rig import Sequence, write_clip
 from anim_util import blink, happy_eyes, open_mouth, ground_shadow, world_point
 from bubble_art import bubble
 
@@ -88,15 +87,7 @@ def hop(r):
 def main():
     r = build()
     folder = os.path.join(ROOT, "preloader_rabbit")
-    if os.path.isdir(folder):
-        shutil.rmtree(folder)
-    os.makedirs(folder)
-    written = set()
-    for p in r.parts:
-        if p.texture not in written:
-            p.art.write(folder, p.texture, p.box)
-            written.add(p.texture)
-    layout, total, _ = export(r, hop(r), folder)
+    layout, total, _ = write_clip(r, hop(r), folder)
     print("preloader_rabbit keyframes", total, "frames", layout[-1][2])
 
 

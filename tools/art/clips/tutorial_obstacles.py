@@ -40,20 +40,37 @@ def grid(sc, rows):
     return out
 
 
-def hive():
-    sc = Scene('Tutor_55', 240)
+def little_field(anim_id, length, rows):
+    """A clip's scene on the little field, with its bubbles from `rows` (see `grid`)."""
+    sc = Scene(anim_id, length)
     field(sc)
+    return sc, grid(sc, rows)
+
+
+def obstacle(sc, name, ident, at, scale):
+    """The obstacle's own clip from the game's bubbles, `name` in the clip's folder, standing at cell `at`; with the
+    track that places it."""
+    place = Track(0, x=at[0], y=at[1])
+    return sc.actor(Clip('Bubbles', name), ident, place, scale * BALL), place
+
+
+def wake(sc, gun, cells):
+    """The first shot, beside the obstacle at (1, 4): it pops the pair above and wakes it. The frame it settles at."""
+    shot, arrive = gun.shoot(10, [CANNON, cell(1, 3)], next_colour=0)
+    pop(sc, [shot, cells[cell(0, 3)], cells[cell(0, 4)]], arrive + 2, stagger=2)
+    return arrive
+
+
+def hive():
     _ = None
-    cells = grid(sc, [[1, 1, 4, 2, 2, 1, 4, 3, 3, 1],
-                      [_, _, _, _, _, 4, _, _, _]])
-    hx, hy = cell(1, 4)
-    hive_actor = sc.actor(Clip('Bubbles', 'Bubbles_Hive'), 'hive', Track(0, x=hx, y=hy), HIVE * BALL)
+    sc, cells = little_field('Tutor_55', 240,
+                             [[1, 1, 4, 2, 2, 1, 4, 3, 3, 1],
+                              [_, _, _, _, _, 4, _, _, _]])
+    hive_actor = obstacle(sc, 'Bubbles_Hive', 'hive', cell(1, 4), HIVE)[0]
     hive_actor.play(0, 'Hive_1').play(12, 'Hive_1_Idle').then('Hive_1')
     gun = Gun(sc, 2)
     # The shot that pops beside it wakes it, and counts already.
-    shot, arrive = gun.shoot(10, [CANNON, cell(1, 3)], next_colour=0)
-    pop(sc, [shot, cells[cell(0, 3)], cells[cell(0, 4)]], arrive + 2, stagger=2)
-    tick = arrive + 6
+    tick = wake(sc, gun, cells) + 6
     hive_actor.play(tick, 'Hive_1-2').then('Hive_2')
     # Two more shots elsewhere count it down.
     shot, arrive = gun.shoot(tick + 10, [CANNON, cell(1, 7)], next_colour=5, aim_frames=16)
@@ -73,18 +90,16 @@ def hive():
 
 
 def cloud():
-    sc = Scene('Tutor_66', 250)
-    field(sc)
     _ = None
-    cells = grid(sc, [[3, 3, 0, 2, 2, 3, 0, 4, 4, 3],
-                      [_, _, _, _, _, 1, _, _, _],
-                      [_, _, _, _, _, 4, _, _, _, _]])
+    sc, cells = little_field('Tutor_66', 250,
+                             [[3, 3, 0, 2, 2, 3, 0, 4, 4, 3],
+                              [_, _, _, _, _, 1, _, _, _],
+                              [_, _, _, _, _, 4, _, _, _, _]])
     cx, cy = cell(1, 4)
-    cloud_actor = sc.actor(Clip('Bubbles', 'Bubbles_Cloud'), 'cloud', Track(0, x=cx, y=cy), CLOUD * BALL)
+    cloud_actor = obstacle(sc, 'Bubbles_Cloud', 'cloud', (cx, cy), CLOUD)[0]
     cloud_actor.play(0, 'Sleep', loop=True)
     gun = Gun(sc, 2)
-    shot, arrive = gun.shoot(10, [CANNON, cell(1, 3)], next_colour=0)
-    pop(sc, [shot, cells[cell(0, 3)], cells[cell(0, 4)]], arrive + 2, stagger=2)
+    woken = wake(sc, gun, cells)
 
     def freeze(t, target):
         flake = Track(t, x=cx, y=cy, s=0.1 * BALL, a=0)
@@ -94,7 +109,7 @@ def cloud():
         cloud_actor.play(t, 'open').then('flew').then('up', loop=True)
 
     # Woken, it freezes a neighbour at that very shot, and one more at every shot after.
-    tick = arrive + 6
+    tick = woken + 6
     cloud_actor.play(tick, 'wake_up')
     freeze(tick + cloud_actor.length('wake_up'), cell(1, 5))
     shot, arrive = gun.shoot(tick + 70, [CANNON, cell(1, 7)], next_colour=3)
@@ -155,20 +170,16 @@ def cactus():
 
 
 def bumblebee():
-    sc = Scene('Tutor_101', 250)
-    field(sc)
     _ = None
-    cells = grid(sc, [[0, 0, 5, 2, 2, 4, 1, 3, 3, 0],
-                      [_, _, _, _, _, 1, _, _, _],
-                      [_, _, _, _, 3, 5, _, _, _, _]])
+    sc, cells = little_field('Tutor_101', 250,
+                             [[0, 0, 5, 2, 2, 4, 1, 3, 3, 0],
+                              [_, _, _, _, _, 1, _, _, _],
+                              [_, _, _, _, 3, 5, _, _, _, _]])
     bx, by = cell(1, 4)
-    bee_place = Track(0, x=bx, y=by)
-    bee = sc.actor(Clip('Bubbles', 'Bubbles_Bumblebee'), 'bee', bee_place, BEE * BALL)
+    bee, bee_place = obstacle(sc, 'Bubbles_Bumblebee', 'bee', (bx, by), BEE)
     bee.play(0, 'Bee_1_Idle', loop=True)
     gun = Gun(sc, 2)
-    shot, arrive = gun.shoot(10, [CANNON, cell(1, 3)], next_colour=0)
-    pop(sc, [shot, cells[cell(0, 3)], cells[cell(0, 4)]], arrive + 2, stagger=2)
-    tick = arrive + 6
+    tick = wake(sc, gun, cells) + 6
     bee.play(tick, 'Bee_3_Idle', loop=True)
     shot, arrive = gun.shoot(tick + 14, [CANNON, cell(1, 7)], next_colour=5, aim_frames=16)
     tick = arrive + 4
@@ -190,15 +201,12 @@ def bumblebee():
 
 
 def flower():
-    sc = Scene('Tutor_121', 220)
-    field(sc)
     _ = None
-    cells = grid(sc, [[3, 3, 2, 2, 2, 3, 3, 0, 3, 3],
-                      [_, _, _, 2, 2, _, 0, 0, _],
-                      [_, _, _, _, _, _, _, _, _, _]])
-    fx, fy = cell(2, 4)
-    place = Track(0, x=fx, y=fy)
-    ding = sc.actor(Clip('Bubbles', 'Bubbles_Ding'), 'flower', place, DING * BALL)
+    sc, cells = little_field('Tutor_121', 220,
+                             [[3, 3, 2, 2, 2, 3, 3, 0, 3, 3],
+                              [_, _, _, 2, 2, _, 0, 0, _],
+                              [_, _, _, _, _, _, _, _, _, _]])
+    ding, place = obstacle(sc, 'Bubbles_Ding', 'flower', cell(2, 4), DING)
     ding.play(0, 'Ding_Idle_1').play(50, 'Ding_Idle_1')
     gun = Gun(sc, 3)
     # A shot that settles beside the flower loses the level.
@@ -217,15 +225,12 @@ def flower():
 
 
 def game_over():
-    sc = Scene('Tutor_141', 236)
-    field(sc)
     _ = None
-    cells = grid(sc, [[3, 3, 4, 3, 0, 0, 3, 4, 4, 3],
-                      [_, _, _, 0, 0, 1, _, _, _],
-                      [_, _, _, _, _, 1, _, _, _, _]])
-    x, y = cell(2, 4)
-    place = Track(0, x=x, y=y)
-    counter = sc.actor(Clip('Bubbles', 'Bubbles_Flower'), 'counter', place, COUNTER * BALL)
+    sc, cells = little_field('Tutor_141', 236,
+                             [[3, 3, 4, 3, 0, 0, 3, 4, 4, 3],
+                              [_, _, _, 0, 0, 1, _, _, _],
+                              [_, _, _, _, _, 1, _, _, _, _]])
+    counter, place = obstacle(sc, 'Bubbles_Flower', 'counter', cell(2, 4), COUNTER)
     counter.play(0, 'idle').play(8, 'distort').then('idle')
     gun = Gun(sc, 1)
     # Woken by the pop beside it, it counts down a shot at a time.

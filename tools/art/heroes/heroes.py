@@ -1,6 +1,5 @@
 """Draws and times the two heroes: writes content/animations/Bear and content/animations/Rabbit."""
 import os
-import shutil
 
 import bear_art
 import bear_anim
@@ -8,7 +7,7 @@ import rabbit_art
 import rabbit_anim
 import choreo as C
 from anim_util import world_point
-from rig import export
+from rig import write_clip
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "animations")
 X = 112
@@ -117,15 +116,7 @@ def main():
     out = {}
     for rig, seqs, folder in ((bear, bs, "Bear"), (rabbit, rs, "Rabbit")):
         path = os.path.join(ROOT, folder)
-        if os.path.isdir(path):
-            shutil.rmtree(path)
-        os.makedirs(path)
-        written = set()
-        for p in rig.parts:
-            if p.texture not in written:
-                p.art.write(path, p.texture, p.box)
-                written.add(p.texture)
-        layout, total, frames = export(rig, seqs, path)
+        layout, total, frames = write_clip(rig, seqs, path)
         out[folder] = (layout, frames)
         print(folder, "keyframes", total, "frames", layout[-1][2])
         for name, s, e in layout:

@@ -3,6 +3,7 @@ flat keyframes of animation.json and fitted back to few keyframes with the playe
 import json
 import math
 import os
+import shutil
 
 # ---------------------------------------------------------------- easing, as the player computes it
 BACK = 1.70158
@@ -440,6 +441,20 @@ def export(rig, sequences, folder):
     with open(os.path.join(folder, "animation.json"), "w") as f:
         f.write("\n".join(lines) + "\n")
     return layout, total, frames
+
+
+def write_clip(rig, sequences, folder):
+    """The rig's clip written afresh into `folder`: each of its pictures once, then the sequences' keyframes (see
+    `export`, whose result it returns)."""
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    written = set()
+    for p in rig.parts:
+        if p.texture not in written:
+            p.art.write(folder, p.texture, p.box)
+            written.add(p.texture)
+    return export(rig, sequences, folder)
 
 
 class Slice:
