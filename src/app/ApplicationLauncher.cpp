@@ -23,6 +23,7 @@
 #include "dialogs/CrossPromoDialog.h"
 #include "dialogs/FriendViews.h"
 #include "dialogs/MailBoxDialog.h"
+#include "model/services/DeviceReporter.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
@@ -158,6 +159,9 @@ void ApplicationLauncher::start(Host& host) {
     AssetServices::setHttp(&host.io().http());
     AssetServices::setAudio(&host.audio());
     AssetServices::setApplicationDirectory(device.applicationDirectory());
+    ApplicationProperties::LOCAL_HOST_URL = device.applicationDirectory().string();
+    deviceReporter_ = std::make_shared<DeviceReporter>(device);
+    GameServices::setDeviceReporter(deviceReporter_);
     DeviceForm::setTablet(device.isTablet());
     bindDialogKeys();
     static const FontManager fonts;
@@ -194,7 +198,8 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
         return;
     }
     AssetList::initialize(root);
-    LoaderManager::current().initialize(root["asset_url"].textOr(""));
+    ApplicationProperties::ASSETS_URL = root["asset_url"].textOr("");
+    LoaderManager::current().initialize(ApplicationProperties::ASSETS_URL);
     AssetManager::current().initialize(root["asset_index"].textOr(""), kAssetScale);
     applyDeployment(root["server_url"].textOr(""));
     GameController::mainConfigUrl = root["game_config"].textOr("");
@@ -397,6 +402,8 @@ void ApplicationLauncher::stop() {
     MailBoxDialog::setMailer({});
     GameServices::setLocale(nullptr);
     localeTexts_.reset();
+    GameServices::setDeviceReporter(nullptr);
+    deviceReporter_.reset();
     ICrossPromoController::setCurrent(nullptr);
     CrossPromoDialog::setHttpClient(nullptr);
     AvatarLoader::setHttpClient(nullptr);

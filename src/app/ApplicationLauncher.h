@@ -18,6 +18,7 @@ struct OnlineServices;
 class JSONAsset;
 class EventDispatcher;
 class IEnvironmentMediator;
+class IDeviceReporter;
 class ILocaleTexts;
 class StartScreenBackground;
 class SystemController;
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<DesktopLinkOpener> links_;
     /// The model's texts; the model holds them weakly.
     std::shared_ptr<ILocaleTexts> localeTexts_;
+    std::shared_ptr<IDeviceReporter> deviceReporter_;
     /// The mail starts once, when the game has its player.
     bool mailStarted_ = false;
 };
