@@ -27,6 +27,7 @@
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
+#include "model/utils/ScreenUtil.h"
 #include "model/world/WorldData.h"
 #include "online/OnlineServices.h"
 #include "online/environment/BaseEnvironmentMediator.h"
@@ -170,7 +171,14 @@ void ApplicationLauncher::start(Host& host) {
     Stage& stage = host.stage();
     UIController::inst().setStage(std::static_pointer_cast<Stage>(stage.shared_from_this()),
                                   [this] { return host_->renderer().stageArea(host_->stage()); });
-    UIController::inst().resize();
+    ScreenUtil::setNativeInfo(host.renderer().viewportWidth(), host.renderer().viewportHeight());
+    ScreenUtil::setCurrentRenderer([this]() -> std::optional<ScreenUtil::RendererInfo> {
+        if (host_ == nullptr || host_->renderer().viewportWidth() <= 0) {
+            return std::nullopt;
+        }
+        return ScreenUtil::RendererInfo{host_->renderer().stageArea(host_->stage()), host_->stage().stageWidth()};
+    });
+    layOut();
     stage.addEventListener(display_events::RESIZE, owner_.get(), [this](Event&) { layOut(); });
 
     application_ = make<Application>();
@@ -189,6 +197,10 @@ void ApplicationLauncher::start(Host& host) {
 }
 
 void ApplicationLauncher::layOut() {
+    // A device without a drawing surface has no screen to measure.
+    if (host_->renderer().viewportWidth() > 0) {
+        ScreenUtil::setRendererInfo();
+    }
     UIController::inst().resize();
 }
 
@@ -399,6 +411,7 @@ void ApplicationLauncher::step() {
 }
 
 void ApplicationLauncher::stop() {
+    ScreenUtil::setCurrentRenderer(nullptr);
     MailBoxDialog::setMailer({});
     GameServices::setLocale(nullptr);
     localeTexts_.reset();

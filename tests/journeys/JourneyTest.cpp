@@ -262,6 +262,7 @@ TEST_F(Journey, TheWheelADragWithItsGlideAndAnotherWindowMoveTheMapUnderThePoint
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 5u);
     const auto y = [&](std::size_t i) { return run.states[i]["map"]["y"].numberOr(0); };
+    EXPECT_NEAR(run.states[0]["map"]["scale"].numberOr(0), 540.0 / 2880, 0.005) << "window pixels per map unit";
     EXPECT_EQ(y(1), y(0) - 600) << "a notch away from the user scrolls 600 units up the map";
     EXPECT_TRUE(run.states[2]["map"]["gliding"].boolOr(false)) << "a quick release glides on";
     // 400 window pixels at 540 pixels to the map's 2880 units are 2133 units, less the step that starts the drag;
