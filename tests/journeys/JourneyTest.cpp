@@ -13,6 +13,7 @@ TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSa
     EXPECT_EQ(run.states[0]["player"]["lives"].numberOr(0), 5);
     EXPECT_EQ(run.states[1]["screen"].textOr(""), "scene");
     EXPECT_FALSE(run.states[1]["field"].isNull());
+    EXPECT_EQ(run.states[1]["music"], Value("GameMusic_1")) << "the level's music, fetched on its first play";
     EXPECT_TRUE(run.states[1]["errors"].empty());
     const Value saved = savedState(storage);
     ASSERT_TRUE(saved.isObject()) << "the first saved state is a list of one object";
@@ -244,6 +245,7 @@ TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 4u);
     EXPECT_EQ(run.states[0]["screen"].textOr(""), "map");
+    EXPECT_EQ(run.states[0]["music"], Value("MainSound")) << "the map's music, fetched on its first play";
     EXPECT_TRUE(run.states[0]["dialogs"].empty());
     EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
     EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 5) << "opening the level spends no life";
