@@ -61,6 +61,7 @@ TEST_F(Journey, TheOffersOfOneShotMakeOneLossAndThoseLeftNeverShow) {
     EXPECT_EQ(dialogs(1), R"(["buyMoreTurnsDialog"])");
     EXPECT_EQ(dialogs(2), "[]") << "the revives of the counters are dropped with the loss";
     EXPECT_EQ(run.states[2]["screen"].textOr(""), "sceneClosing");
+    EXPECT_TRUE(run.states[2]["music"].isNull()) << "the loss's banner stops the music";
     EXPECT_EQ(dialogs(3), R"(["tutorialDialog"])") << "the level starts again after its one loss";
     EXPECT_EQ(run.states[3]["field"]["shots"].numberOr(-1), 9);
     const Value saved = savedState(storage);
