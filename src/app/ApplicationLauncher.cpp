@@ -18,6 +18,7 @@
 #include "assets/localization/ApplicationLocale.h"
 #include "assets/localization/ILocalizationController.h"
 #include "assets/localization/LocalizationController.h"
+#include "assets/sound/SoundManager.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
 #include "dialogs/CrossPromoDialog.h"
@@ -45,6 +46,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/device/DeviceEvents.h"
 #include "platform/device/Host.h"
 #include "platform/device/Settings.h"
 #include "platform/device/links/LinkOpener.h"
@@ -216,6 +218,20 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
     applyDeployment(root["server_url"].textOr(""));
     GameController::mainConfigUrl = root["game_config"].textOr("");
     rootFile_->unload();
+    // Away from the player the game is silent and sends no page requests; back, it sounds at full volume again.
+    Device& device = host_->device();
+    device.addEventListener(device_events::DEACTIVATE, owner_.get(), [this](Event&) {
+        SoundManager::getInstance().setGlobalVolume(0);
+        pageViewsPaused_ = StatisticManager::pageViewsRunning();
+        StatisticManager::stop_PAGE_VIEW_SEND();
+    });
+    device.addEventListener(device_events::ACTIVATE, owner_.get(), [this](Event&) {
+        SoundManager::getInstance().setGlobalVolume(1);
+        if (pageViewsPaused_) {
+            StatisticManager::start_PAGE_VIEW_SEND();
+            pageViewsPaused_ = false;
+        }
+    });
     Assets::instance().init([this] { assetsLoaded(); },
                             [this](const std::string& faults) {
                                 // The atlases and fonts are needed by every screen; an animation that is missing only

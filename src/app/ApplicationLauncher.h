@@ -65,6 +65,8 @@ private:
     Host* host_ = nullptr;
     std::string language_ = "en_US";
     std::shared_ptr<EventDispatcher> owner_;
+    /// The page requests were running when the player went away.
+    bool pageViewsPaused_ = false;
     std::shared_ptr<StartScreenBackground> pictures_;
     std::shared_ptr<Application> application_;
     std::shared_ptr<JSONAsset> rootFile_;

@@ -197,13 +197,15 @@ TEST_F(Journey, LivesComeBackAsTimePassesAndWhileSuspendedAndAClockSetBackTakesN
     ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(list))));
     const DriveRun run = drive(journey("lives.drive"), storage, "--time " + std::to_string(kStart));
     ASSERT_EQ(run.exit, 0) << run.errors;
-    ASSERT_EQ(run.states.size(), 5u);
+    ASSERT_EQ(run.states.size(), 6u);
     const auto lives = [&](std::size_t i) { return run.states[i]["player"]["lives"].numberOr(-1); };
     EXPECT_EQ(lives(0), 1) << "one life came due before the start";
     EXPECT_EQ(lives(1), 2);
     EXPECT_EQ(lives(2), 2) << "a clock set back takes nothing";
     EXPECT_EQ(lives(3), 3);
-    EXPECT_EQ(lives(4), 5);
+    EXPECT_EQ(run.states[4]["volume"], Value(0)) << "the game is silent while the player is away";
+    EXPECT_EQ(lives(5), 5);
+    EXPECT_EQ(run.states[5]["volume"], Value(1));
     EXPECT_EQ(savedState(storage)["lives"].numberOr(-1), 5);
 }
 

@@ -79,6 +79,11 @@ void addGameCommands(Driver& driver) {
                 : std::nullopt;
         return key ? Value(*key) : Value(nullptr);
     });
+    // The sound's volume over the whole game: 0 while the player is away, null until first set.
+    driver.setStateMember("volume", [] {
+        const double volume = SoundManager::hasInstance() ? SoundManager::getInstance().globalVolume() : -1;
+        return volume >= 0 ? Value(volume) : Value(nullptr);
+    });
     // A layout element by its ident or its button's action.
     driver.addFinder([&driver](std::string_view name) -> DisplayObject* {
         DisplayObject* found = nullptr;
