@@ -55,7 +55,8 @@ DeviceReport DeviceReporter::reportOf(const SystemInfo& system, PixelSize screen
     report.screenResolutionY = screen.height;
     report.supports32BitProcesses = system.pointerBits == 32;
     report.supports64BitProcesses = system.pointerBits == 64;
-    report.version = joined(system.osName == "Linux" ? "LNX" : system.osName, system.osRelease);
+    // Nothing stands between the game and the system, so the system is the platform it runs on.
+    report.version = report.os;
     return report;
 }
 

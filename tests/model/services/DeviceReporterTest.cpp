@@ -21,7 +21,7 @@ TEST(DeviceReporter, NamesTheProcessorFamilyAndTheSystem) {
         EXPECT_EQ(report.supports64BitProcesses, c.bits == 64) << c.machine;
         EXPECT_EQ(report.supports32BitProcesses, c.bits == 32) << c.machine;
         EXPECT_EQ(report.os, "Linux 6.1.0");
-        EXPECT_EQ(report.version, "LNX 6.1.0");
+        EXPECT_EQ(report.version, "Linux 6.1.0");
         EXPECT_EQ(report.screenResolutionX, 1920);
         EXPECT_EQ(report.screenResolutionY, 1080);
     }
