@@ -18,14 +18,17 @@
 #include "assets/localization/ApplicationLocale.h"
 #include "assets/localization/ILocalizationController.h"
 #include "assets/localization/LocalizationController.h"
+#include "assets/sound/SoundManager.h"
 #include "assets/store/Assets.h"
 #include "assets/store/FontManager.h"
 #include "dialogs/CrossPromoDialog.h"
 #include "dialogs/FriendViews.h"
 #include "dialogs/MailBoxDialog.h"
+#include "model/services/DeviceReporter.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
+#include "model/utils/ScreenUtil.h"
 #include "model/world/WorldData.h"
 #include "online/OnlineServices.h"
 #include "online/environment/BaseEnvironmentMediator.h"
@@ -43,6 +46,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/device/DeviceEvents.h"
 #include "platform/device/Host.h"
 #include "platform/device/Settings.h"
 #include "platform/device/links/LinkOpener.h"
@@ -161,6 +165,9 @@ void ApplicationLauncher::start(Host& host) {
     AssetServices::setHttp(&host.io().http());
     AssetServices::setAudio(&host.audio());
     AssetServices::setApplicationDirectory(device.applicationDirectory());
+    ApplicationProperties::LOCAL_HOST_URL = device.applicationDirectory().string();
+    deviceReporter_ = std::make_shared<DeviceReporter>(device);
+    GameServices::setDeviceReporter(deviceReporter_);
     DeviceForm::setTablet(device.isTablet());
     bindDialogKeys();
     static const FontManager fonts;
@@ -169,7 +176,14 @@ void ApplicationLauncher::start(Host& host) {
     Stage& stage = host.stage();
     UIController::inst().setStage(std::static_pointer_cast<Stage>(stage.shared_from_this()),
                                   [this] { return host_->renderer().stageArea(host_->stage()); });
-    UIController::inst().resize();
+    ScreenUtil::setNativeInfo(host.renderer().viewportWidth(), host.renderer().viewportHeight());
+    ScreenUtil::setCurrentRenderer([this]() -> std::optional<ScreenUtil::RendererInfo> {
+        if (host_ == nullptr || host_->renderer().viewportWidth() <= 0) {
+            return std::nullopt;
+        }
+        return ScreenUtil::RendererInfo{host_->renderer().stageArea(host_->stage()), host_->stage().stageWidth()};
+    });
+    layOut();
     stage.addEventListener(display_events::RESIZE, owner_.get(), [this](Event&) { layOut(); });
 
     application_ = make<Application>();
@@ -188,6 +202,10 @@ void ApplicationLauncher::start(Host& host) {
 }
 
 void ApplicationLauncher::layOut() {
+    // A device without a drawing surface has no screen to measure.
+    if (host_->renderer().viewportWidth() > 0) {
+        ScreenUtil::setRendererInfo();
+    }
     UIController::inst().resize();
 }
 
@@ -197,11 +215,26 @@ void ApplicationLauncher::parseRootFile(const Value& root) {
         return;
     }
     AssetList::initialize(root);
-    LoaderManager::current().initialize(root["asset_url"].textOr(""));
+    ApplicationProperties::ASSETS_URL = root["asset_url"].textOr("");
+    LoaderManager::current().initialize(ApplicationProperties::ASSETS_URL);
     AssetManager::current().initialize(root["asset_index"].textOr(""), kAssetScale);
     applyDeployment(root["server_url"].textOr(""));
     GameController::mainConfigUrl = root["game_config"].textOr("");
     rootFile_->unload();
+    // Away from the player the game is silent and sends no page requests; back, it sounds at full volume again.
+    Device& device = host_->device();
+    device.addEventListener(device_events::DEACTIVATE, owner_.get(), [this](Event&) {
+        SoundManager::getInstance().setGlobalVolume(0);
+        pageViewsPaused_ = StatisticManager::pageViewsRunning();
+        StatisticManager::stop_PAGE_VIEW_SEND();
+    });
+    device.addEventListener(device_events::ACTIVATE, owner_.get(), [this](Event&) {
+        SoundManager::getInstance().setGlobalVolume(1);
+        if (pageViewsPaused_) {
+            StatisticManager::start_PAGE_VIEW_SEND();
+            pageViewsPaused_ = false;
+        }
+    });
     Assets::instance().init([this] { assetsLoaded(); },
                             [this](const std::string& faults) {
                                 // The atlases and fonts are needed by every screen; an animation that is missing only
@@ -397,9 +430,12 @@ void ApplicationLauncher::step() {
 }
 
 void ApplicationLauncher::stop() {
+    ScreenUtil::setCurrentRenderer(nullptr);
     MailBoxDialog::setMailer({});
     GameServices::setLocale(nullptr);
     localeTexts_.reset();
+    GameServices::setDeviceReporter(nullptr);
+    deviceReporter_.reset();
     ICrossPromoController::setCurrent(nullptr);
     CrossPromoDialog::setHttpClient(nullptr);
     AvatarLoader::setHttpClient(nullptr);

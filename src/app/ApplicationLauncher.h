@@ -18,6 +18,7 @@ struct OnlineServices;
 class JSONAsset;
 class EventDispatcher;
 class IEnvironmentMediator;
+class IDeviceReporter;
 class ILocaleTexts;
 class StartScreenBackground;
 class SystemController;
@@ -64,6 +65,8 @@ private:
     Host* host_ = nullptr;
     std::string language_ = "en_US";
     std::shared_ptr<EventDispatcher> owner_;
+    /// The page requests were running when the player went away.
+    bool pageViewsPaused_ = false;
     std::shared_ptr<StartScreenBackground> pictures_;
     std::shared_ptr<Application> application_;
     std::shared_ptr<JSONAsset> rootFile_;
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<DesktopLinkOpener> links_;
     /// The model's texts; the model holds them weakly.
     std::shared_ptr<ILocaleTexts> localeTexts_;
+    std::shared_ptr<IDeviceReporter> deviceReporter_;
     /// The mail starts once, when the game has its player.
     bool mailStarted_ = false;
 };

@@ -78,7 +78,10 @@ void TopFriendsItem::setupButtons() {
     } else {
         layout_->setChildVisible("addFriendBtn", true);
     }
-    layout_->addActionToButton("heartBtn", [this] { dispatchEventWith(GIFT_CLICK, true, Value(userId_)); });
+    layout_->addActionToButton("heartBtn", [this] {
+        FriendsListComponentEvent pressed(GIFT_CLICK, true, Value(userId_));
+        dispatchEvent(pressed);
+    });
     layout_->addActionToButton("addFriendBtn", [this] {
         DialogSocial::sendInvites(userId_, Value::object({{"st1", "invite"}, {"st2", "direct"}, {"st3", "level"}}));
     });

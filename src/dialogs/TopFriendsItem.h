@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "model/events/GameEvents.h"
 #include "platform/display/Sprite.h"
 
 namespace tovik {
@@ -21,8 +22,8 @@ class TopFriendsItem : public Sprite {
 public:
     static constexpr const char* LAYOUT_KEY = "layout^friendFieldMobile";
     static constexpr const char* LAYOUT_KEY_WEB = "layout^friendField";
-    /// Bubbles from the heart of a web row; the data is the friend's id.
-    static constexpr const char* GIFT_CLICK = "giftClick";
+    /// Bubbles from the heart of a web row (a `FriendsListComponentEvent`); the data is the friend's id.
+    static constexpr const char* GIFT_CLICK = FriendsListComponentEvent::GIFT_CLICK;
     static constexpr float AVATAR_SIZE = 48;
 
     /// `level` is none for a friend who only fills the list.

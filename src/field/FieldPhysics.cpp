@@ -1,5 +1,6 @@
 #include "field/FieldPhysics.h"
 
+#include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
 
 namespace tovik {
@@ -70,7 +71,7 @@ PhysicsBody& FieldPhysics::armCannonBall(Point at) {
 
 Ref<PhysicsBody> FieldPhysics::makeStaticBubble(Point at) {
     auto body = make<PhysicsBody>(BodyKind::Kinematic, at);
-    const float mathRadius = static_cast<float>(ConfigBubbles::ballSize_mathRadius().value());
+    const float mathRadius = static_cast<float>(ApplicationProperties::MATH_RADIUS());
     body->addShape(PhysicsShape::circle(mathRadius, {}, MATERIAL_BUBBLE, FILTER_STATIC_BUBBLE));
     return body;
 }

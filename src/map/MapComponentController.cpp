@@ -90,7 +90,7 @@ void MapComponentController::onShow() {
         SoundManager& sounds = SoundManager::getInstance();
         sounds.stopAllGroupSounds("bgMusicSounds");
         sounds.stopAllSounds();
-        sounds.playSound("MainSound", 1, 999);
+        sounds.playSoundAdv("MainSound", 1, 999);
     }
     stopListening();
     listening_ = true;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "field/FieldPhysics.h"
+#include "model/settings/ApplicationProperties.h"
+#include "model/settings/ConfigBubbles.h"
+
 namespace tovik {
 namespace {
 
@@ -19,6 +23,17 @@ TEST(BubbleGrid, RowsKeepTheirCellCountsAndRandomNeedsNoColourBefore) {
     EXPECT_EQ(f.scene->bubbleOf(*grid.bodyAt({29, 29}))->data().type(), "0");
     EXPECT_EQ(grid.topRow().size(), 11u);
     EXPECT_EQ(f.scene->cellingEmptyCells(), 0);
+}
+
+TEST(BubbleGrid, AGridBubblesBodyKeepsTheRadiusOfTheDefaultsWhateverTheConfigurationSays) {
+    ConfigNumberEntry& radius = ConfigBubbles::ballSize_mathRadius();
+    const double before = radius.value();
+    (void)ApplicationProperties::MATH_RADIUS(); // the copy is taken at the first use
+    radius.setValue(30);
+    const auto body = FieldPhysics::makeStaticBubble({0, 0});
+    radius.setValue(before);
+    ASSERT_EQ(body->shapes().size(), 1u);
+    EXPECT_EQ(body->shapes()[0]->radius(), 22);
 }
 
 TEST(BubbleGrid, NeighboursInTheOrderAMatchSpreads) {

@@ -58,11 +58,13 @@ protected:
         }
         return false;
     }
-    [[nodiscard]] double savedCash() const {
+    /// The player's state as the game last saved it; undefined when there is none.
+    [[nodiscard]] Value savedState() const {
         const auto text = files::readText(storage / "data/state.json");
         const auto saved = text ? json::parse(*text) : std::nullopt;
-        return saved && saved->isArray() && !saved->empty() ? (*saved)[0]["cash"].numberOr(-1) : -1;
+        return saved && saved->isArray() && !saved->empty() ? (*saved)[0] : Value();
     }
+    [[nodiscard]] double savedCash() const { return savedState()["cash"].numberOr(-1); }
     [[nodiscard]] int purchaseNotices() const { return count(peer->requests(), "/money/mobile/realpurchase"); }
 
     TempFolder folder;
@@ -90,6 +92,9 @@ TEST_F(BankJourney, APackBoughtTwiceIsCreditedOnceEachTimeAndStaysOwnedAcrossARe
     EXPECT_TRUE(run.states[3]["errors"].empty());
     EXPECT_EQ(savedCash(), before + 2 * 575);
     EXPECT_EQ(purchaseNotices(), 2);
+    // The save tells which device it was made on.
+    EXPECT_EQ(savedState()["playerType"], Value("Desktop"));
+    EXPECT_FALSE(savedState()["os"].textOr("").empty());
 
     // What the store holds as bought outlives the run: buying it again consumes it first, and credits it once.
     const DriveRun again = drive("bank_again.drive", standIn);

@@ -13,6 +13,7 @@ TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSa
     EXPECT_EQ(run.states[0]["player"]["lives"].numberOr(0), 5);
     EXPECT_EQ(run.states[1]["screen"].textOr(""), "scene");
     EXPECT_FALSE(run.states[1]["field"].isNull());
+    EXPECT_EQ(run.states[1]["music"], Value("GameMusic_1")) << "the level's music, fetched on its first play";
     EXPECT_TRUE(run.states[1]["errors"].empty());
     const Value saved = savedState(storage);
     ASSERT_TRUE(saved.isObject()) << "the first saved state is a list of one object";
@@ -60,6 +61,7 @@ TEST_F(Journey, TheOffersOfOneShotMakeOneLossAndThoseLeftNeverShow) {
     EXPECT_EQ(dialogs(1), R"(["buyMoreTurnsDialog"])");
     EXPECT_EQ(dialogs(2), "[]") << "the revives of the counters are dropped with the loss";
     EXPECT_EQ(run.states[2]["screen"].textOr(""), "sceneClosing");
+    EXPECT_TRUE(run.states[2]["music"].isNull()) << "the loss's banner stops the music";
     EXPECT_EQ(dialogs(3), R"(["tutorialDialog"])") << "the level starts again after its one loss";
     EXPECT_EQ(run.states[3]["field"]["shots"].numberOr(-1), 9);
     const Value saved = savedState(storage);
@@ -195,13 +197,15 @@ TEST_F(Journey, LivesComeBackAsTimePassesAndWhileSuspendedAndAClockSetBackTakesN
     ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(list))));
     const DriveRun run = drive(journey("lives.drive"), storage, "--time " + std::to_string(kStart));
     ASSERT_EQ(run.exit, 0) << run.errors;
-    ASSERT_EQ(run.states.size(), 5u);
+    ASSERT_EQ(run.states.size(), 6u);
     const auto lives = [&](std::size_t i) { return run.states[i]["player"]["lives"].numberOr(-1); };
     EXPECT_EQ(lives(0), 1) << "one life came due before the start";
     EXPECT_EQ(lives(1), 2);
     EXPECT_EQ(lives(2), 2) << "a clock set back takes nothing";
     EXPECT_EQ(lives(3), 3);
-    EXPECT_EQ(lives(4), 5);
+    EXPECT_EQ(run.states[4]["volume"], Value(0)) << "the game is silent while the player is away";
+    EXPECT_EQ(lives(5), 5);
+    EXPECT_EQ(run.states[5]["volume"], Value(1));
     EXPECT_EQ(savedState(storage)["lives"].numberOr(-1), 5);
 }
 
@@ -244,6 +248,7 @@ TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 4u);
     EXPECT_EQ(run.states[0]["screen"].textOr(""), "map");
+    EXPECT_EQ(run.states[0]["music"], Value("MainSound")) << "the map's music, fetched on its first play";
     EXPECT_TRUE(run.states[0]["dialogs"].empty());
     EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
     EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 5) << "opening the level spends no life";
@@ -262,6 +267,7 @@ TEST_F(Journey, TheWheelADragWithItsGlideAndAnotherWindowMoveTheMapUnderThePoint
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 5u);
     const auto y = [&](std::size_t i) { return run.states[i]["map"]["y"].numberOr(0); };
+    EXPECT_NEAR(run.states[0]["map"]["scale"].numberOr(0), 540.0 / 2880, 0.005) << "window pixels per map unit";
     EXPECT_EQ(y(1), y(0) - 600) << "a notch away from the user scrolls 600 units up the map";
     EXPECT_TRUE(run.states[2]["map"]["gliding"].boolOr(false)) << "a quick release glides on";
     // 400 window pixels at 540 pixels to the map's 2880 units are 2133 units, less the step that starts the drag;

@@ -1,6 +1,7 @@
 #include "GameCommands.h"
 
 #include "Driver.h"
+#include "assets/sound/SoundManager.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
@@ -70,6 +71,19 @@ void addGameCommands(Driver& driver) {
         return state.empty() ? Value(nullptr) : Value(state);
     });
     driver.setStateMember("player", [] { return player(); });
+    // The key of the music that plays, or null.
+    driver.setStateMember("music", [] {
+        const auto key =
+            SoundManager::hasInstance()
+                ? SoundManager::getInstance().getCurrPlayingGroupSoundId(SoundManager::GROUP_TYPE_BACKGROUND_MUSIC)
+                : std::nullopt;
+        return key ? Value(*key) : Value(nullptr);
+    });
+    // The sound's volume over the whole game: 0 while the player is away, null until first set.
+    driver.setStateMember("volume", [] {
+        const double volume = SoundManager::hasInstance() ? SoundManager::getInstance().globalVolume() : -1;
+        return volume >= 0 ? Value(volume) : Value(nullptr);
+    });
     // A layout element by its ident or its button's action.
     driver.addFinder([&driver](std::string_view name) -> DisplayObject* {
         DisplayObject* found = nullptr;

@@ -7,6 +7,25 @@
 #include "platform/core/Loose.h"
 
 namespace tovik {
+namespace {
+
+/// The position that a step names in a list: its own properties are "0", "1" and so on, so "01", "1.0" and " 1"
+/// name none.
+std::optional<std::size_t> indexOf(std::string_view step) {
+    if (step.empty() || step.size() > 9 || (step.size() > 1 && step.front() == '0')) {
+        return std::nullopt;
+    }
+    std::size_t index = 0;
+    for (const char c : step) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        index = index * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return index;
+}
+
+} // namespace
 
 const Value* SafeReadData::find(std::string_view path, bool loud) const {
     if (!hasInput_) {
@@ -24,10 +43,8 @@ const Value* SafeReadData::find(std::string_view path, bool loud) const {
         if (current->isObject()) {
             next = current->members().find(step);
         } else if (current->isArray()) {
-            const double index = loose::parseNumber(step);
-            if (!step.empty() && index >= 0 && index == static_cast<double>(static_cast<std::size_t>(index)) &&
-                static_cast<std::size_t>(index) < current->size()) {
-                next = &(*current)[static_cast<std::size_t>(index)];
+            if (const std::optional<std::size_t> index = indexOf(step); index && *index < current->size()) {
+                next = &(*current)[*index];
             }
         }
         if (next == nullptr || next->isUndefined()) {

@@ -15,6 +15,10 @@ float Device::screenDpi() const {
     return window_ != nullptr ? window_->dpi() : 96.0F;
 }
 
+PixelSize Device::screenResolution() const {
+    return window_ != nullptr ? window_->displaySize() : PixelSize{};
+}
+
 void Device::setNetworkType(NetworkType type) {
     if (type == facts_.network) {
         return;

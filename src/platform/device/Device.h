@@ -39,6 +39,8 @@ public:
     /// Language tags such as "pt-BR", the most preferred first; may be empty.
     [[nodiscard]] const std::vector<std::string>& preferredLanguages() const { return facts_.languages; }
     [[nodiscard]] float screenDpi() const;
+    /// The screen's resolution in pixels; zero for a device without a screen.
+    [[nodiscard]] PixelSize screenResolution() const;
     /// Read-only: the packaged content with root.json.
     [[nodiscard]] const std::filesystem::path& applicationDirectory() const { return facts_.applicationDirectory; }
     /// Read-write: saves and stores. It exists.

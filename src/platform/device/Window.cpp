@@ -206,6 +206,15 @@ float Window::dpi() const {
                             : 96.0F;
 }
 
+PixelSize Window::displaySize() const {
+    SDL_DisplayMode mode;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(handles_->window));
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+        return {mode.w, mode.h};
+    }
+    return {};
+}
+
 void Window::swap() {
     SDL_GL_SwapWindow(handles_->window);
 }

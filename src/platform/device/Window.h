@@ -47,6 +47,8 @@ public:
     [[nodiscard]] int refreshRate() const;
     /// Dots per inch of the display the window is on, a guess from the scale when the display does not say.
     [[nodiscard]] float dpi() const;
+    /// The resolution in pixels of the display the window is on; zero when the display does not say.
+    [[nodiscard]] PixelSize displaySize() const;
     /// Whether a swap waits for the display's refresh.
     [[nodiscard]] bool vsync() const { return vsync_; }
 

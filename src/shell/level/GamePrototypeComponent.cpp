@@ -45,7 +45,10 @@ void GamePrototypeComponent::showEndGame(const std::string& reason) {
         application->state().setState(ComponentState::SCENE_CLOSING);
     }
     if (SoundManager::hasInstance()) {
-        SoundManager::getInstance().playSound(won ? "WinSound" : "GameOverSound");
+        // A loss to an obstacle has a jingle of its own.
+        SoundManager& sounds = SoundManager::getInstance();
+        sounds.stopAllGroupSounds(SoundManager::GROUP_TYPE_BACKGROUND_MUSIC);
+        sounds.playSoundAdv(won ? "WinSound" : reason == "bad_no_bubbles" ? "GameOverSound" : "DramaticGameOver");
     }
     const std::string key = won ? "layout^endLineWin" : "layout^endLineLose";
     if (UIManager::inst().getDataByKey(key) == nullptr) {

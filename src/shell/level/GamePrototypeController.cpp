@@ -186,7 +186,7 @@ void GamePrototypeController::onGameLoaded() {
     if (SoundManager::hasInstance()) {
         SoundManager::getInstance().stopAllGroupSounds("bgMusicSounds");
         SoundManager::getInstance().stopAllSounds();
-        SoundManager::getInstance().playSound("GameMusic_1", 1, 999);
+        SoundManager::getInstance().playSoundAdv("GameMusic_1", 1, 999);
     }
 }
 

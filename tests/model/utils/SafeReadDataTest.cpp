@@ -19,6 +19,10 @@ TEST(SafeReadData, PathsAndDefaults) {
     EXPECT_TRUE(data.safeRead("n", Value(7)).isNull());
     EXPECT_EQ(data.safeRead("list/1"), Value(20));
     EXPECT_EQ(data.safeRead("list/2", Value(-1)), Value(-1));
+    // Only the positions themselves are a list's properties.
+    for (const char* path : {"list/01", "list/1.0", "list/ 1", "list/-0", "list/"}) {
+        EXPECT_EQ(data.safeRead(path, Value(-1)), Value(-1)) << path;
+    }
 
     EXPECT_TRUE(data.readBoolean("t"));
     EXPECT_FALSE(data.readBoolean("T"));
