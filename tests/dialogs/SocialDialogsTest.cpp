@@ -202,7 +202,7 @@ TEST_F(SocialDialogs, ARankingOfOneWearsTheHatAndFriendsWhoDoNotPlayShowNoPlace)
 
 TEST_F(SocialDialogs, TheConnectButtonOfTheRankingHidesOnceSynchronised) {
     bool synchronized = false;
-    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return true; }});
+    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return true; }, {}});
     auto before = startWindow();
     EXPECT_TRUE(shows(dynamic_cast<StartLevelDialog&>(*before).ranking()->controller(), "inviteBtn"));
     before->close();
@@ -405,7 +405,8 @@ TEST_F(SocialDialogs, TheGiftOfferComesOnceAsToadsThenOnceAsLivesAndIsSpentEvenW
 TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
     bool processing = false;
     int runs = 0;
-    DialogServices::setSocial({[] { return false; }, [&] { return processing; },
+    DialogServices::setSocial({[] { return false; },
+                               [&] { return processing; },
                                [&] {
                                    if (processing) {
                                        return false;
@@ -413,7 +414,8 @@ TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
                                    ++runs;
                                    processing = true;
                                    return true;
-                               }});
+                               },
+                               {}});
     auto motivation = DialogManager::open(FACEBOOK_SYNC_MOTIVATION_DIALOG, false);
     step(2);
     auto* connect = dynamic_cast<UIButton*>(layoutOf(motivation).child("fbSyncBtn"));
@@ -456,7 +458,7 @@ TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
 
 TEST_F(SocialDialogs, TheEndOfALevelRemindsAPlayerWhoNeverConnectedEveryEleventhTimeAndShowsTheRanking) {
     bool synchronized = false;
-    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return false; }});
+    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return false; }, {}});
     friendWith("a", "Ann", 500);
     setFriends({"a"});
     const int counted = ApplicationProperties::LEVEL_START_CURRENT;

@@ -110,6 +110,10 @@ bool DialogServices::synchronize() {
     return slots().social.synchronize && slots().social.synchronize();
 }
 
+bool DialogServices::synchronizeSilently() {
+    return slots().social.synchronizeSilently && slots().social.synchronizeSilently();
+}
+
 void DialogServices::syncStarted() {
     slots().events->dispatchEventWith(SYNC_START);
 }

@@ -67,11 +67,14 @@ public:
         std::function<bool()> isProcessing;
         /// Starts a visible run; true when one is in progress afterwards.
         std::function<bool()> synchronize;
+        /// Starts a run that tells nobody of its outcome, only of its start and end.
+        std::function<bool()> synchronizeSilently;
     };
     static void setSocial(Social social);
     [[nodiscard]] static bool isSynchronized();
     [[nodiscard]] static bool isProcessing();
     static bool synchronize();
+    static bool synchronizeSilently();
     /// The shell's relay of the synchronisation's signals; `visible` is false for silent runs.
     static void syncStarted();
     static void syncEnded();
