@@ -63,6 +63,8 @@ private:
     void createLocalizationManager();
     void onLocalizationComplete();
     void createGameController();
+    /// Hides and unloads the map, or shows and restores it.
+    void setBackgroundMode(bool on);
     void onServerAnswer(Event& event);
 
     std::shared_ptr<DisplayObjectContainer> container_;
