@@ -182,6 +182,12 @@ void GamePrototypeController::onGameLoaded() {
                 game_->changeBubbles();
             }
         });
+        // So does the right mouse button.
+        shown->addEventListener(input_events::RIGHT_CLICK, this, [this](Event&) {
+            if (game_) {
+                game_->changeBubbles();
+            }
+        });
         keyStage_ = std::static_pointer_cast<Stage>(shown->shared_from_this());
     }
     if (SoundManager::hasInstance()) {
