@@ -106,6 +106,8 @@ void GameController::onStateLoaded() {
         }
         god_->readExternal(loaded->state);
     }
+    // The device's own social facts: its language, and the male forms of the texts until a profile says otherwise.
+    god_->readExternal(Value::object({{"locale", system_->services().locale}, {"gender", "male"}}));
     if (!userController_) {
         userController_ = make<UserController>(system_, *god_, [this](const Value& state) { save(state); });
         userController_->saveUser();
