@@ -79,15 +79,20 @@ void SystemController::created() {
 void SystemController::setBackgroundMode(bool on) {
     ComponentManager* components = Application::components();
     const auto map = components != nullptr ? components->take(ComponentRegistry::MAP) : nullptr;
-    if (!map) {
+    if (on) {
+        if (map) {
+            hiddenMap_ = map;
+            map->setVisible(false);
+            map->unload();
+        }
         return;
     }
-    map->setVisible(!on);
-    if (on) {
-        map->unload();
-    } else {
+    // Only the map that the run hid comes back; one made since keeps its own showing.
+    if (map && hiddenMap_.lock() == map) {
+        map->setVisible(true);
         map->restore();
     }
+    hiddenMap_.reset();
 }
 
 void SystemController::fail(const std::string& message) const {
