@@ -46,8 +46,8 @@ void OnlineServices::bindDialogs() {
     auto& manager = FacebookSyncManager::instance();
     DialogServices::setSocial({[] { return FacebookSyncManager::instance().isSynchronized(); },
                                [] { return FacebookSyncManager::instance().isProcessing(); },
-                               [] { return FacebookSyncManager::instance().synchronize(false); },
-                               [] { return FacebookSyncManager::instance().synchronize(true); }});
+                               [] { return FacebookSyncManager::instance().synchronize(false); }});
+    DialogServices::setQuietSync([] { return FacebookSyncManager::instance().synchronize(true); });
     // Only visible runs signal their outcome.
     const Object* owner = mediator.get();
     manager.BROADCASTER_ON_SYNC_START().add(owner, [](const Value&) { DialogServices::syncStarted(); });

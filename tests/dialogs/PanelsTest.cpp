@@ -121,7 +121,7 @@ TEST_F(Panels, TheMobilePanelFollowsTheScreenState) {
     // Not synchronised: the social action connects, and says so to analytics.
     bool synchronising = false;
     DialogServices::setSocial(
-        {[] { return false; }, [&] { return synchronising; }, [&] { return synchronising = true; }, {}});
+        {[] { return false; }, [&] { return synchronising; }, [&] { return synchronising = true; }});
     CustomizationController::registerClass<StubDialog>(FACEBOOK_CONNECT_LOADING_DIALOG);
     DialogServices::setScreenState("map");
     step(1);

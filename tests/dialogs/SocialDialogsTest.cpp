@@ -206,7 +206,7 @@ TEST_F(SocialDialogs, ARankingOfOneWearsTheHatAndFriendsWhoDoNotPlayShowNoPlace)
 
 TEST_F(SocialDialogs, TheConnectButtonOfTheRankingHidesOnceSynchronised) {
     bool synchronized = false;
-    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return true; }, {}});
+    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return true; }});
     auto before = startWindow();
     EXPECT_TRUE(shows(dynamic_cast<StartLevelDialog&>(*before).ranking()->controller(), "inviteBtn"));
     before->close();
@@ -409,8 +409,7 @@ TEST_F(SocialDialogs, TheGiftOfferComesOnceAsToadsThenOnceAsLivesAndIsSpentEvenW
 TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
     bool processing = false;
     int runs = 0;
-    DialogServices::setSocial({[] { return false; },
-                               [&] { return processing; },
+    DialogServices::setSocial({[] { return false; }, [&] { return processing; },
                                [&] {
                                    if (processing) {
                                        return false;
@@ -418,8 +417,7 @@ TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
                                    ++runs;
                                    processing = true;
                                    return true;
-                               },
-                               {}});
+                               }});
     auto motivation = DialogManager::open(FACEBOOK_SYNC_MOTIVATION_DIALOG, false);
     step(2);
     auto* connect = dynamic_cast<UIButton*>(layoutOf(motivation).child("fbSyncBtn"));
@@ -462,8 +460,7 @@ TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
 
 TEST_F(SocialDialogs, TheStartScreenRestsWhileAConnectionRunsAndStartsTheGameOnceOnItsSuccess) {
     bool processing = false;
-    DialogServices::setSocial(
-        {[] { return false; }, [&] { return processing; }, [&] { return processing = true; }, {}});
+    DialogServices::setSocial({[] { return false; }, [&] { return processing; }, [&] { return processing = true; }});
     int started = 0;
     auto screen = make<StartScreen>([&] { ++started; });
     screen->open(false);
@@ -504,7 +501,7 @@ TEST_F(SocialDialogs, TheStartScreenRestsWhileAConnectionRunsAndStartsTheGameOnc
 
 TEST_F(SocialDialogs, TheEndOfALevelRemindsAPlayerWhoNeverConnectedEveryEleventhTimeAndShowsTheRanking) {
     bool synchronized = false;
-    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return false; }, {}});
+    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; }, [] { return false; }});
     friendWith("a", "Ann", 500);
     setFriends({"a"});
     const int counted = ApplicationProperties::LEVEL_START_CURRENT;

@@ -67,10 +67,10 @@ public:
         std::function<bool()> isProcessing;
         /// Starts a visible run; true when one is in progress afterwards.
         std::function<bool()> synchronize;
-        /// Starts a run that tells nobody of its outcome, only of its start and end.
-        std::function<bool()> synchronizeSilently;
     };
     static void setSocial(Social social);
+    /// How a run that tells nobody of its outcome, only of its start and end, is started.
+    static void setQuietSync(std::function<bool()> synchronize);
     [[nodiscard]] static bool isSynchronized();
     [[nodiscard]] static bool isProcessing();
     static bool synchronize();
