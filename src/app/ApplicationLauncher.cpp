@@ -41,8 +41,10 @@
 #include "online/queue/SendQueueSetup.h"
 #include "online/social/FacebookMobileEnvironmentMediator.h"
 #include "online/statistic/StatisticManager.h"
+#include "online/sync/FacebookSyncManager.h"
 #include "platform/controls/DeviceForm.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
@@ -185,6 +187,7 @@ void ApplicationLauncher::start(Host& host) {
     });
     layOut();
     stage.addEventListener(display_events::RESIZE, owner_.get(), [this](Event&) { layOut(); });
+    followDevice(device);
 
     application_ = make<Application>();
     stage.addChild(application_);
@@ -199,6 +202,58 @@ void ApplicationLauncher::start(Host& host) {
     rootFile_->addEventListener(AssetEvent::ASSET_FAILED, owner_.get(),
                                 [this](Event& event) { fatal(static_cast<AssetEvent&>(event).message()); });
     rootFile_->load(ROOT_FILE);
+}
+
+void ApplicationLauncher::followDevice(Device& device) {
+    device.addEventListener(device_events::DEACTIVATE, owner_.get(), [](Event&) {
+        if (SoundManager::hasInstance()) {
+            SoundManager::getInstance().setGlobalVolume(0);
+        }
+        StatisticManager::stop_PAGE_VIEW_SEND();
+    });
+    device.addEventListener(device_events::ACTIVATE, owner_.get(), [](Event&) {
+        if (SoundManager::hasInstance()) {
+            SoundManager::getInstance().setGlobalVolume(1);
+        }
+        StatisticManager::start_PAGE_VIEW_SEND();
+    });
+    device.addEventListener(device_events::EXITING, owner_.get(), [](Event& event) {
+        // The run ends within its time-out; leaving now could lose what the server was about to merge.
+        if (DialogServices::isProcessing()) {
+            log::info("The game stays open until the synchronisation with the game server has ended");
+            event.preventDefault();
+        }
+    });
+}
+
+void ApplicationLauncher::uncaughtError(const std::string& message) {
+    if (!mediator_ || ApplicationProperties::IS_DEVELOPER) {
+        return;
+    }
+    try {
+        mediator_->trackError(message.substr(0, StatisticManager::MAX_ERROR_LENGTH));
+    } catch (const std::exception& e) {
+        // The report of an error must not raise another.
+        log::warn("The error report failed: {}", e.what());
+    }
+}
+
+void ApplicationLauncher::onSyncSucceeded() {
+    const UserData* god = UserData::current();
+    if (god == nullptr) {
+        return;
+    }
+    ApplicationProperties::ENV_UID = god->id();
+    if (mediator_) {
+        Value data = Value::object();
+        if (ApplicationProperties::ADV_UID) {
+            data["advUID"] = *ApplicationProperties::ADV_UID;
+        }
+        if (ApplicationProperties::ENV_UID) {
+            data["envUID"] = *ApplicationProperties::ENV_UID;
+        }
+        mediator_->trackUserInformation(Value::object({{"data", json::stringify(data)}}));
+    }
 }
 
 void ApplicationLauncher::layOut() {
@@ -276,6 +331,7 @@ void ApplicationLauncher::assetsLoaded() {
     // Friends' pictures come from the web.
     AvatarLoader::setHttpClient(&host_->io().http());
     auto mediator = make<BaseEnvironmentMediator>();
+    mediator_ = mediator;
     mediator->changeApiKey(ApplicationProperties::getSkinProperty("android.statistic.key").value_or(""));
     const auto analytics = std::make_shared<MediatorAnalytics>(mediator);
     // Until the social network is bound, stories are answered as unavailable.
@@ -356,6 +412,8 @@ void ApplicationLauncher::bindOnline() {
         online_ = std::make_unique<OnlineServices>(OnlineServices::build(needs));
         online_->bindDialogs();
         DialogServices::setMediator(online_->mediator);
+        FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS().add(
+            owner_.get(), [this](const Value&) { onSyncSucceeded(); });
     }
 }
 
@@ -458,6 +516,7 @@ void ApplicationLauncher::stop() {
     promo_.reset();
     purchases_.reset();
     sendQueue_.reset();
+    mediator_.reset();
     if (system_) {
         system_->dispose();
         system_.reset();

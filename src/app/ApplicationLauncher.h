@@ -9,6 +9,8 @@
 namespace tovik {
 
 class Application;
+class BaseEnvironmentMediator;
+class Device;
 class CrossPromoController;
 class DesktopLinkOpener;
 class MobileStatisticPreprocessor;
@@ -38,6 +40,7 @@ public:
 
     void start(Host& host) override;
     void step() override;
+    void uncaughtError(const std::string& message) override;
     void stop() override;
 
     /// The first of the device's languages as one of the game's locales; "en_US" when none fits.
@@ -60,6 +63,11 @@ private:
     /// The store, the send queue, the promotions and the social side, over the device's settings.
     void bindOnline();
     void saveUser() const;
+    /// The device's life cycle: sound and the analytics heartbeat pause with the game; no exit while the account's
+    /// progress is on its way to the server.
+    void followDevice(Device& device);
+    /// After a successful synchronisation that the player asked for: the account's id goes to analytics.
+    void onSyncSucceeded();
 
     static ApplicationLauncher* current_;
     Host* host_ = nullptr;
@@ -72,6 +80,8 @@ private:
     std::shared_ptr<JSONAsset> rootFile_;
     std::shared_ptr<WorldData> world_;
     std::shared_ptr<SystemController> system_;
+    /// Analytics and the error report; none before the root controller exists.
+    std::shared_ptr<BaseEnvironmentMediator> mediator_;
     std::shared_ptr<PurchaseControllerAndroid> purchases_;
     std::shared_ptr<MobileStatisticPreprocessor> sendQueue_;
     std::shared_ptr<PromoController> promo_;

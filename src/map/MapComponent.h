@@ -37,8 +37,8 @@ public:
     /// Centres the viewport on the level's button; throws an argument error when the level has none.
     void moveToLevel(const LevelPrototypeData& level, bool tween);
     /// Lets the tiles' pictures go while the map is hidden, until `restore`.
-    void unload();
-    void restore();
+    void unload() override;
+    void restore() override;
 
     [[nodiscard]] int shiftX() const;
     [[nodiscard]] int shiftY() const;

@@ -47,6 +47,7 @@ void OnlineServices::bindDialogs() {
     DialogServices::setSocial({[] { return FacebookSyncManager::instance().isSynchronized(); },
                                [] { return FacebookSyncManager::instance().isProcessing(); },
                                [] { return FacebookSyncManager::instance().synchronize(false); }});
+    DialogServices::setQuietSync([] { return FacebookSyncManager::instance().synchronize(true); });
     // Only visible runs signal their outcome.
     const Object* owner = mediator.get();
     manager.BROADCASTER_ON_SYNC_START().add(owner, [](const Value&) { DialogServices::syncStarted(); });

@@ -43,13 +43,8 @@ void StartScreen::initLayoutContent() {
     EventDispatcher& sync = DialogServices::events();
     sync.addEventListener(DialogServices::SYNC_SUCCESS, this, [this](Event&) { synchronized(true); });
     sync.addEventListener(DialogServices::SYNC_FAIL, this, [this](Event&) { synchronized(false); });
-    const auto refresh = [this](Event&) {
-        if (!closed()) {
-            layout().setButtonEnabled("fbSyncBtn", !DialogServices::isProcessing());
-        }
-    };
-    sync.addEventListener(DialogServices::SYNC_START, this, refresh);
-    sync.addEventListener(DialogServices::SYNC_END, this, refresh);
+    sync.addEventListener(DialogServices::SYNC_START, this, [this](Event&) { refreshButtons(); });
+    sync.addEventListener(DialogServices::SYNC_END, this, [this](Event&) { refreshButtons(); });
     onButton("helpBtn", [] {
         if (CustomizationController::isRegistered(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG)) {
             DialogManager::open(DialogBindings::FACEBOOK_SYNC_MOTIVATION_DIALOG, false);
@@ -68,17 +63,29 @@ void StartScreen::connect() {
         // Nothing to connect to (no network on this device): the attempt fails at once, and the player may play on.
         openInfo(InfoContext::CHECK_CONNECTION);
     }
+    refreshButtons();
+}
+
+void StartScreen::refreshButtons() {
+    if (closed()) {
+        return;
+    }
+    // Nothing to choose while a run is on its way.
+    const bool idle = !DialogServices::isProcessing();
+    for (const char* button : {"startBtn", "fbSyncBtn", "helpBtn"}) {
+        layout().setButtonEnabled(button, idle);
+    }
 }
 
 void StartScreen::synchronized(bool success) {
     if (closed()) {
         return;
     }
-    openInfo(success ? InfoContext::FB_CONNECTED : InfoContext::CHECK_CONNECTION);
-    // With the account connected there is nothing left to choose here.
+    // With the account connected there is nothing left to choose here; the news stands over the first screen.
     if (success) {
         start();
     }
+    openInfo(success ? InfoContext::FB_CONNECTED : InfoContext::CHECK_CONNECTION);
 }
 
 void StartScreen::openInfo(const char* context) {

@@ -27,6 +27,7 @@ protected:
 
 private:
     void connect();
+    void refreshButtons();
     void synchronized(bool success);
     static void openInfo(const char* context);
 

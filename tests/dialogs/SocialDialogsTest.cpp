@@ -25,6 +25,7 @@
 #include "model/settings/ApplicationProperties.h"
 #include "model/support/ModelWorld.h"
 #include "platform/core/Json.h"
+#include "shell/StartScreen.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/DialogServices.h"
@@ -455,6 +456,47 @@ TEST_F(SocialDialogs, TheConnectWindowsFollowTheSynchronisation) {
     DialogServices::syncEnded();
     step(5);
     EXPECT_TRUE(waiting->closed());
+}
+
+TEST_F(SocialDialogs, TheStartScreenRestsWhileAConnectionRunsAndStartsTheGameOnceOnItsSuccess) {
+    bool processing = false;
+    DialogServices::setSocial({[] { return false; }, [&] { return processing; }, [&] { return processing = true; }});
+    int started = 0;
+    auto screen = make<StartScreen>([&] { ++started; });
+    screen->open(false);
+    step(2);
+    const auto button = [&](const char* ident) {
+        auto* found = dynamic_cast<UIButton*>(layoutOf(screen).child(ident));
+        EXPECT_NE(found, nullptr) << ident;
+        return found;
+    };
+    press(*button("fbSyncBtn"));
+    DialogServices::syncStarted();
+    step(2);
+    for (const char* ident : {"startBtn", "fbSyncBtn", "helpBtn"}) {
+        EXPECT_FALSE(button(ident)->isEnabled()) << ident;
+    }
+
+    // A failure: the news, and the screen stays with its buttons back.
+    processing = false;
+    DialogServices::syncFailed(true);
+    DialogServices::syncEnded();
+    step(2);
+    for (const char* ident : {"startBtn", "fbSyncBtn", "helpBtn"}) {
+        EXPECT_TRUE(button(ident)->isEnabled()) << ident;
+    }
+    EXPECT_FALSE(screen->closed());
+    auto info = DialogManager::findOpened(INFO_ICON_DIALOG);
+    ASSERT_NE(info, nullptr);
+    info->close();
+    step(2);
+
+    DialogServices::syncSucceeded(true);
+    DialogServices::syncSucceeded(true);
+    step(2);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(screen->closed());
+    EXPECT_NE(DialogManager::findOpened(INFO_ICON_DIALOG), nullptr);
 }
 
 TEST_F(SocialDialogs, TheEndOfALevelRemindsAPlayerWhoNeverConnectedEveryEleventhTimeAndShowsTheRanking) {

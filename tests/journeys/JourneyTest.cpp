@@ -292,7 +292,7 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
         EXPECT_TRUE(run.states[i]["errors"].empty());
     }
     EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
-    EXPECT_NE(run.errors.find("Level 1 could not be loaded"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("Level info file does not loaded correctly! Level 1 "), std::string::npos) << run.errors;
     EXPECT_TRUE(run.states[2]["dialogs"].empty());
 }
 

@@ -62,6 +62,23 @@ TEST_F(SocialJourney, ConnectingSendsTheProgressAndASecondInstallGetsItBackWithT
     EXPECT_EQ(saved["levels"][2]["points"].numberOr(0), 1500) << json::stringify(saved["levels"]);
 }
 
+TEST_F(SocialJourney, ADeviceConnectedBeforeSkipsTheStartScreenAndReachesTheMapWhateverTheQuietRunGives) {
+    writeState(storage, Value::object({{"lives", 5}, {"levels", levels({{1, 3000}, {2, 0}})}}));
+    const DriveRun first = drive(journey("social_connect.drive"), storage, settings());
+    ASSERT_EQ(first.exit, 0) << first.errors;
+    for (const char* answer : {"standInAccept", "standInCancel"}) {
+        SCOPED_TRACE(answer);
+        const fs::path script = folder.path() / "again.drive";
+        ASSERT_TRUE(files::writeAtomically(script, bytesOf(std::string("frames 5\nwait standInAccept\nstate\ntap ") +
+                                                           answer + "\nwait screen map\nframes 70\nstate\n")));
+        const DriveRun again = drive(script.string(), storage, settings());
+        ASSERT_EQ(again.exit, 0) << again.errors;
+        ASSERT_EQ(again.states.size(), 2u);
+        EXPECT_FALSE(hasDialog(again.states[0], "startScreen")) << json::stringify(again.states[0]["dialogs"]);
+        EXPECT_EQ(json::stringify(again.states[1]["dialogs"]), "[]") << "a quiet run tells nothing of its outcome";
+    }
+}
+
 TEST_F(SocialJourney, AGiftToTheSampleFriendsReachesTheGameServer) {
     writeState(storage, Value::object({{"lives", 5}, {"levels", levels({{1, 3000}, {2, 0}})}, {"windowsConfig", 0}}));
     const DriveRun run = drive(journey("social_gift.drive"), storage, settings());

@@ -55,6 +55,7 @@ TEST_F(Lives, AtStartTheLivesThatCameDueAreCaughtUpAndAClockSetBackTakesNone) {
         {"95 minutes with 2 lives", 2, 95, false, 5, NAN},
         {"45 minutes with 3 lives: 15 already waited", 3, 45, false, 4, 15},
         {"a level left open 10 minutes after it began at 5 lives", 5, 10, true, 4, 20},
+        {"a level left open 35 minutes after it began at 5 lives", 5, 35, true, 4, 25},
         {"a level left open at 0 lives", 0, 0, true, 0, 30},
         {"the clock set back a day", 2, -24 * 60, false, 2, 30},
         {"the clock set back a day with a level open", 3, -24 * 60, true, 2, 30},

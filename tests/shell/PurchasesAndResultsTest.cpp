@@ -172,5 +172,14 @@ TEST_F(Results, EveryLossCostsAnAttemptAndALifeButNeverBelowNone) {
     EXPECT_FALSE(LevelResult::winInfo(*god, play("1", "bad_quit", 0, 0)));
 }
 
+TEST_F(Results, APlayOfALevelOutsideTheCatalogueStillClosesTheOpenLevelAndSaves) {
+    god->readExternal(Value::object({{"hasOpenedLevel", true}}));
+    write(play("999", "good", 4200, 2));
+    EXPECT_FALSE(god->hasOpenedLevel()) << "else the next start would take a life for it";
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(god->lives(), 2);
+    EXPECT_TRUE(reports->events.empty());
+}
+
 } // namespace
 } // namespace tovik::testing

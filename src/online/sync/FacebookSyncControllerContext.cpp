@@ -1,8 +1,12 @@
 #include "online/sync/FacebookSyncControllerContext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
+#include "model/levels/UserLevelCollection.h"
+#include "model/levels/UserLevelData.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
@@ -37,6 +41,42 @@ void addFriend(WorldData& world, const std::string& id, const Value& social, con
         user->readExternal(*serverState);
     }
     user->readExternal(social);
+}
+
+/// The server's state of the player with its level entries never below the device's own best: an answer that is
+/// older or poorer than the state just posted must not take a pass away, nor the levels that it opened.
+Value keepBest(UserData& god, const Value& serverState) {
+    Value merged = serverState;
+    const Value& levels = serverState["levels"];
+    if (!levels.isArray()) {
+        return merged;
+    }
+    Value entries = Value::array();
+    for (const Value& entry : levels.items()) {
+        UserLevelData* record = entry.isObject() && !entry["ident"].isNullish()
+                                    ? god.levels().getLevelByIdent(loose::toText(entry["ident"]))
+                                    : nullptr;
+        if (record == nullptr) {
+            entries.push(entry);
+            continue;
+        }
+        Value best = entry;
+        const double points = loose::toNumber(entry["points"]);
+        const double stars = loose::toNumber(entry["starsNum"]);
+        best["points"] = std::max<double>(record->points(), std::isfinite(points) ? points : 0);
+        best["starsNum"] = std::max<double>(record->starsNum(), std::isfinite(stars) ? stars : 0);
+        // The attempts since the last pass belong to whichever side holds the better pass.
+        if (std::isfinite(stars) && stars > record->starsNum()) {
+            if (!entry.has("attempts")) {
+                best["attempts"] = 0;
+            }
+        } else {
+            best["attempts"] = record->attempts();
+        }
+        entries.push(std::move(best));
+    }
+    merged["levels"] = std::move(entries);
+    return merged;
 }
 
 const Value& listOf(const std::optional<Value>& part, const char* name) {
@@ -132,7 +172,7 @@ void FacebookSyncControllerContext::merge(WorldData& world, const FacebookSyncDa
     take(appFriends, true);
     take(invitable, false);
 
-    god->readExternal(*data.godServerState);
+    god->readExternal(keepBest(*god, *data.godServerState));
     god->readExternal(*data.godSocialState);
     god->readExternal(
         Value::object({{"appFriends", appIds}, {"nonAppFriends", nonAppIds}, {"nonGiftedFriends", nonGiftedIds}}));

@@ -44,6 +44,9 @@ public:
     virtual void show() {}
     /// Asks the manager to take the view off ("need_hide").
     virtual void hide();
+    /// Lets the view's pictures go while it is hidden, until `restore` (a social synchronisation hides the map).
+    virtual void unload() {}
+    virtual void restore() {}
     void dispose() override;
     /// Lets go of the controller for good, once the manager has destroyed it: the two hold each other.
     void releaseController();

@@ -106,6 +106,8 @@ void GameController::onStateLoaded() {
         }
         god_->readExternal(loaded->state);
     }
+    // The device's own social facts: its language, and the male forms of the texts until a profile says otherwise.
+    god_->readExternal(Value::object({{"locale", system_->services().locale}, {"gender", "male"}}));
     if (!userController_) {
         userController_ = make<UserController>(system_, *god_, [this](const Value& state) { save(state); });
         userController_->saveUser();
@@ -138,9 +140,43 @@ void GameController::init() {
     if (ComponentManager* components = Application::components()) {
         components->freeze(true);
     }
-    // This device was never synchronised with the social network, so the start screen comes first.
-    auto screen = make<StartScreen>([this] { startGame(); });
-    screen->open(false);
+    // A device that was synchronised before goes on from where the account is, quietly, whatever the outcome.
+    if (DialogServices::isSynchronized()) {
+        awaitingSync_ = true;
+        DialogServices::events().addEventListener(DialogServices::SYNC_END, this, [this](Event&) { onSilentSync(); });
+        if (!DialogServices::synchronizeSilently() && !DialogServices::isProcessing()) {
+            // The run could not start, or ended inside the call.
+            onSilentSync();
+        }
+        return;
+    }
+    initComponents();
+}
+
+void GameController::onSilentSync() {
+    if (!awaitingSync_) {
+        return;
+    }
+    awaitingSync_ = false;
+    DialogServices::events().removeEventListenersOf(this);
+    initComponents();
+}
+
+void GameController::initComponents() {
+    if (componentsInited_) {
+        return;
+    }
+    componentsInited_ = true;
+    if (DialogServices::isSynchronized()) {
+        startGame();
+    } else {
+        // The start screen comes first: play, or connect the account.
+        auto screen = make<StartScreen>([this] { startGame(); });
+        screen->open(false);
+    }
+    if (ComponentManager* components = Application::components()) {
+        components->freeze(true);
+    }
 }
 
 void GameController::startGame() {
@@ -183,17 +219,19 @@ void GameController::startComponent() {
             DialogManager::open(key, false);
         }
     };
+    if (god_->hasSalePack()) {
+        openAtOnce(DialogBindings::OFFER_DIALOG);
+    }
     if (system_->worldData().dailyBonus().bonusID()) {
         openAtOnce(DialogBindings::DAILY_DIALOG);
     }
     if (god_->gifts().numChildren() > 0) {
         openAtOnce(DialogBindings::MAILBOX_DIALOG);
     }
-    components->freeze(true);
-    // A player who holds the sale is shown it as the map opens.
-    if (god_->hasSalePack() && CustomizationController::isRegistered(DialogBindings::OFFER_DIALOG)) {
-        DialogManager::open(DialogBindings::OFFER_DIALOG);
+    if (auto preloader = DialogManager::lastPreloader()) {
+        preloader->close();
     }
+    components->freeze(true);
     AnimationClock::shared().delayCall(this, Duration::seconds(1), [] {
         if (ComponentManager* shown = Application::components()) {
             shown->freeze(false);
@@ -263,6 +301,7 @@ void GameController::tick() {
 
 void GameController::dispose() {
     AnimationClock::shared().cancelOwnedBy(this);
+    DialogServices::events().removeEventListenersOf(this);
     if (userController_) {
         userController_->dispose();
     }

@@ -19,7 +19,8 @@ class UserStateFile;
 
 /// Runs the game once the shell stands: it loads the main configuration, puts the player and the built-in friend
 /// into the world, reads the catalogues, loads the saved state into the player, makes the buy and user controllers
-/// and decides the first screen: the start screen, then the map, or the first level at once for a new player.
+/// and decides the first screen: the start screen, or on a device synchronised before a silent synchronisation,
+/// then the map with its news.
 class GameController final : public AbstractController {
 public:
     /// The main configuration's address, from the root file's "game_config".
@@ -53,6 +54,8 @@ private:
     void loadState();
     void onStateLoaded();
     void init();
+    void onSilentSync();
+    void initComponents();
     void startComponent();
     void startFirstLevel();
     void save(const Value& state);
@@ -66,6 +69,9 @@ private:
     std::shared_ptr<UserController> userController_;
     std::shared_ptr<Dialog> settingsPanel_;
     bool started_ = false;
+    /// The first screen waits for the silent synchronisation of a device that was synchronised before.
+    bool awaitingSync_ = false;
+    bool componentsInited_ = false;
 };
 
 } // namespace tovik

@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/motion/AnimationClock.h"
 #include "shell/Application.h"
+#include "shell/components/ComponentManager.h"
 #include "shell/components/ComponentRegistry.h"
 #include "shell/controllers/GameController.h"
 #include "shell/controllers/UIVariablesController.h"
@@ -23,6 +24,7 @@
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogServices.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
 #include "shell/frame/BoosterButton.h"
 #include "shell/panels/BuyStaffBlock.h"
@@ -62,11 +64,35 @@ void SystemController::created() {
     fileLoader_ = make<FileLoaderMobile>(services_.applicationDirectory);
     fileLoader_->addEventListener(FileLoaderMobile::FAILED, this,
                                   [this](Event& event) { fail(event.data().textOr("a file is missing")); });
+    // While a social synchronisation runs the map stands hidden, and its tiles let their pictures go.
+    DialogServices::events().addEventListener(DialogServices::SYNC_START, this,
+                                              [this](Event&) { setBackgroundMode(true); });
+    DialogServices::events().addEventListener(DialogServices::SYNC_END, this,
+                                              [this](Event&) { setBackgroundMode(false); });
     gui_ = make<JSONAsset>();
     gui_->addEventListener(AssetEvent::ASSET_PREPARED, this, [this](Event&) { initUi(); });
     gui_->addEventListener(AssetEvent::ASSET_FAILED, this,
                            [this](Event& event) { fail(static_cast<AssetEvent&>(event).message()); });
     gui_->useCb().load(LoaderManager::remoteAssetFolderText() + GUI_FILE);
+}
+
+void SystemController::setBackgroundMode(bool on) {
+    ComponentManager* components = Application::components();
+    const auto map = components != nullptr ? components->take(ComponentRegistry::MAP) : nullptr;
+    if (on) {
+        if (map) {
+            hiddenMap_ = map;
+            map->setVisible(false);
+            map->unload();
+        }
+        return;
+    }
+    // Only the map that the run hid comes back; one made since keeps its own showing.
+    if (map && hiddenMap_.lock() == map) {
+        map->setVisible(true);
+        map->restore();
+    }
+    hiddenMap_.reset();
 }
 
 void SystemController::fail(const std::string& message) const {
@@ -155,6 +181,7 @@ void SystemController::createGameController() {
 
 void SystemController::dispose() {
     AnimationClock::shared().cancelOwnedBy(this);
+    DialogServices::events().removeEventListenersOf(this);
     if (gameController_) {
         gameController_->dispose();
     }

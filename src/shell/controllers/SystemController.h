@@ -9,6 +9,7 @@
 
 namespace tovik {
 
+class AbstractComponent;
 class DataBase;
 class Dialog;
 class DisplayObjectContainer;
@@ -63,6 +64,8 @@ private:
     void createLocalizationManager();
     void onLocalizationComplete();
     void createGameController();
+    /// Hides and unloads the map, or shows and restores it.
+    void setBackgroundMode(bool on);
     void onServerAnswer(Event& event);
 
     std::shared_ptr<DisplayObjectContainer> container_;
@@ -78,6 +81,8 @@ private:
     std::shared_ptr<GameController> gameController_;
     std::shared_ptr<Dialog> preloader_;
     std::string loadingText_;
+    /// The map that a running synchronisation hid.
+    std::weak_ptr<AbstractComponent> hiddenMap_;
 };
 
 } // namespace tovik

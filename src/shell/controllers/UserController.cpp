@@ -48,12 +48,22 @@ std::optional<Value> UserController::dueChanges(double now) const {
 
 void UserController::catchUp() {
     const double now = GameServices::serverTime();
+    const double stamp = god_->lastLifeTimer();
     Value changes = Value::object();
-    double lives = std::max(0, god_->lives());
-    if (auto due = dueChanges(now)) {
-        changes = *due;
-        lives = (*due)["lives"].numberOr(lives);
+    double due = 0;
+    if (stamp != 0 && !std::isnan(now)) {
+        if (now < stamp) {
+            // A clock that was set back must not cost the player lives: the wait starts again from now.
+            changes["lastLifeTimer"] = now;
+        } else {
+            // Every whole interval gives a life, also one that the level left open will take back.
+            due = std::floor((now - stamp) / LIFE_INTERVAL_MS);
+            if (due > 0) {
+                changes["lastLifeTimer"] = stamp + due * LIFE_INTERVAL_MS;
+            }
+        }
     }
+    double lives = std::min<double>(UserData::maximumLives(), std::max(0, god_->lives()) + due);
     if (god_->hasOpenedLevel()) {
         // The game ended while a level was open: that level costs its life now.
         changes["hasOpenedLevel"] = false;

@@ -22,6 +22,7 @@ struct Slots {
     std::string screenState;
     std::function<void(const std::string&)> screenStateSetter;
     DialogServices::Social social;
+    std::function<bool()> quietSync;
     std::function<void(const std::string&, const std::string&)> inviteBox;
     std::function<void(const std::string&)> boosterBuyer;
     std::weak_ptr<IPurchaseController> purchases;
@@ -110,6 +111,14 @@ bool DialogServices::synchronize() {
     return slots().social.synchronize && slots().social.synchronize();
 }
 
+void DialogServices::setQuietSync(std::function<bool()> synchronize) {
+    slots().quietSync = std::move(synchronize);
+}
+
+bool DialogServices::synchronizeSilently() {
+    return slots().quietSync && slots().quietSync();
+}
+
 void DialogServices::syncStarted() {
     slots().events->dispatchEventWith(SYNC_START);
 }
@@ -177,6 +186,7 @@ void DialogServices::reset() {
     slots().screenState.clear();
     slots().screenStateSetter = {};
     slots().social = {};
+    slots().quietSync = {};
     slots().inviteBox = {};
     slots().boosterBuyer = {};
     slots().purchases.reset();

@@ -69,9 +69,12 @@ public:
         std::function<bool()> synchronize;
     };
     static void setSocial(Social social);
+    /// How a run that tells nobody of its outcome, only of its start and end, is started.
+    static void setQuietSync(std::function<bool()> synchronize);
     [[nodiscard]] static bool isSynchronized();
     [[nodiscard]] static bool isProcessing();
     static bool synchronize();
+    static bool synchronizeSilently();
     /// The shell's relay of the synchronisation's signals; `visible` is false for silent runs.
     static void syncStarted();
     static void syncEnded();

@@ -40,7 +40,7 @@ void GamePrototypeComponent::resize() {
 
 void GamePrototypeComponent::showEndGame(const std::string& reason) {
     hideEndGame();
-    const bool won = reason == "good";
+    const bool won = reason.rfind("bad", 0) != 0;
     if (Application* application = Application::current()) {
         application->state().setState(ComponentState::SCENE_CLOSING);
     }
@@ -60,22 +60,50 @@ void GamePrototypeComponent::showEndGame(const std::string& reason) {
         log::warn("The end-of-level line {} cannot be built: {}", key, e.what());
         return;
     }
-    if (banner_) {
-        banner_->setTouchable(false);
-        shade_ = make<ScreenSizeShadow>();
-        shade_->setTouchable(false);
-        addChild(shade_);
-        addChild(banner_);
-        banner_->setAlpha(0);
-        // The line fades in over 18 frames.
-        DisplayObject* line = banner_.get();
+    if (!banner_) {
+        return;
+    }
+    banner_->setTouchable(false);
+    shade_ = make<ScreenSizeShadow>();
+    shade_->setTouchable(false);
+    addChild(shade_);
+    addChild(banner_);
+    resize();
+    // The line grows from its middle over 18 frames, then the label fades in over 18 more.
+    DisplayObject* line = banner_->child("imgLine");
+    DisplayObject* label = banner_->child("tfLabel");
+    if (label != nullptr) {
+        label->setAlpha(0);
+    }
+    const auto showLabel = [this, label] {
+        if (label == nullptr) {
+            dispatchEventWith(COMPLETE);
+            return;
+        }
         AnimationClock::shared()
             .tween(this, Duration::frames(18))
-            ->animate(Property::of(line, &DisplayObject::alpha,
+            ->animate(Property::of(label, &DisplayObject::alpha,
                                    [](DisplayObject* o, double a) { o->setAlpha(static_cast<float>(a)); }),
-                      1);
-        resize();
+                      1)
+            .onComplete([this] { dispatchEventWith(COMPLETE); });
+    };
+    if (line == nullptr) {
+        showLabel();
+        return;
     }
+    const float left = line->x();
+    const float width = line->width();
+    line->setScaleX(0);
+    line->setX(left + width / 2);
+    AnimationClock::shared()
+        .tween(this, Duration::frames(18))
+        ->animate(Property::of(line, &DisplayObject::scaleX,
+                               [left, width](DisplayObject* o, double grown) {
+                                   o->setScaleX(static_cast<float>(grown));
+                                   o->setX(left + width * static_cast<float>(1 - grown) / 2);
+                               }),
+                  1)
+        .onComplete(showLabel);
 }
 
 void GamePrototypeComponent::hideEndGame() {

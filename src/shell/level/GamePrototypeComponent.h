@@ -15,10 +15,13 @@ class UIComponent;
 /// level's end.
 class GamePrototypeComponent final : public AbstractComponent {
 public:
+    /// Raised on the component once the banner's label has fully appeared.
+    static constexpr const char* COMPLETE = "complete";
+
     using AbstractComponent::AbstractComponent;
 
-    /// The line of the level's end: the win's for "good", the loss's for any other reason; the screen state
-    /// becomes "sceneClosing".
+    /// The line of the level's end: the win's unless the reason begins with "bad"; the screen state becomes
+    /// "sceneClosing", the music stops and the end's sound plays.
     void showEndGame(const std::string& reason);
     void hideEndGame();
 

@@ -127,6 +127,7 @@ void GamePrototypeController::construct() {
     ApplicationProperties::LEFT_LIM = ApplicationProperties::GAME_FIELD_X + ApplicationProperties::MAGIC_INT();
 
     GameContainer::current().setVisible(false);
+    GameContainer::current().resetBoosters();
     const LevelFile* level = std::any_cast<LevelFile>(&args().config);
     if (level == nullptr) {
         log::error("The level {} was opened without its level file", args().ident());
@@ -178,6 +179,12 @@ void GamePrototypeController::onGameLoaded() {
         // The space bar swaps the cannon's first two bubbles while the level runs.
         shown->addEventListener(input_events::KEY_DOWN, this, [this](Event& event) {
             if (game_ && static_cast<KeyboardEvent&>(event).keyCode() == kSpaceKey) {
+                game_->changeBubbles();
+            }
+        });
+        // So does the right mouse button.
+        shown->addEventListener(input_events::RIGHT_CLICK, this, [this](Event&) {
+            if (game_) {
                 game_->changeBubbles();
             }
         });
@@ -246,19 +253,27 @@ void GamePrototypeController::onBubblesZero() {
         GameController* games = gameController();
         if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyBubbles(*price)) {
             rearm(amount);
+            return true;
+        }
+        return false;
+    };
+    // The loss window's continue pays the same price.
+    std::function<void()> buyOnLose = [this, price, buy] {
+        if (buy()) {
+            track("BubblesOnLose", levelsAmount(), price->value(), "InAppPurchases", "complete");
         }
     };
     if (!bound(DialogBindings::BUY_MORE_TURNS_DIALOG)) {
-        lossFlow("bad_no_bubbles", price, buy);
+        lossFlow("bad_no_bubbles", price, buyOnLose);
         return;
     }
-    std::function<void(bool)> done = [this, amount, price, buy](bool bought) {
+    std::function<void(bool)> done = [this, price, buy, buyOnLose](bool bought) {
         buyDialog_.reset();
         if (bought) {
             buy();
             track("Bubbles", levelsAmount(), price->value(), "InAppPurchases", "complete");
         } else {
-            lossFlow("bad_no_bubbles", price, buy);
+            lossFlow("bad_no_bubbles", price, buyOnLose);
         }
     };
     Value goal = Value::object({{"goalCount", static_cast<double>(game_->state().topBubblesDone())},
@@ -292,7 +307,7 @@ void GamePrototypeController::onGameOverMonster(Event& event) {
             track("Flower", levelsAmount(), price->value(), "InAppPurchases", "complete");
         }
     };
-    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_timeout", price, revive); };
+    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_timeout", price, reviveOnLose(revive)); };
     if (!bound(DialogBindings::REVIVE_DIALOG)) {
         exit();
         return;
@@ -323,7 +338,7 @@ void GamePrototypeController::onSpiderMonster(Event& event) {
             track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "complete");
         }
     };
-    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_frag", price, revive); };
+    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_frag", price, reviveOnLose(revive)); };
     if (!bound(DialogBindings::REVIVE_DIALOG)) {
         exit();
         return;
@@ -331,6 +346,16 @@ void GamePrototypeController::onSpiderMonster(Event& event) {
     DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("frag"), price, revive, exit},
                         play_);
     track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "click");
+}
+
+std::function<void()> GamePrototypeController::reviveOnLose(std::function<void()> revive) {
+    return [this, revive = std::move(revive)] {
+        revive();
+        // Back from the loss window, the heroes stand ready again.
+        if (game_ && game_->character() != nullptr) {
+            game_->character()->idle();
+        }
+    };
 }
 
 void GamePrototypeController::onCloseButton() {
@@ -527,6 +552,16 @@ void GamePrototypeController::restart() {
     track("Level_Loose", levelNumber(), NAN, "Level", "TimeLine");
     if (Application* application = Application::current()) {
         application->setBackground(true);
+    }
+    if (bound(DialogBindings::PRELOADER_DIALOG)) {
+        if (auto shown = DialogManager::init(DialogBindings::PRELOADER_DIALOG)) {
+            if (auto* preloader = dynamic_cast<PreloaderDialogInterface*>(shown.get())) {
+                const ILocalizationController* locale = ApplicationLocale::locale();
+                preloader->setText(locale != nullptr ? locale->getLocale("general", "level_load")
+                                                     : std::string("general|level_load"));
+            }
+            shown->open(false);
+        }
     }
     if (UserLevelData* record = god->levels().getLevelByIdent(args().ident())) {
         record->writeLose();

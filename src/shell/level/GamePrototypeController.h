@@ -68,6 +68,8 @@ private:
     void onCloseButton();
     void onNeedClose();
     void lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price, std::function<void()> carryOn);
+    /// A revive as the loss window's continue.
+    [[nodiscard]] std::function<void()> reviveOnLose(std::function<void()> revive);
     void rearm(int shots);
     void restart();
     void disposeGame();

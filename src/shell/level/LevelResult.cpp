@@ -13,6 +13,7 @@
 #include "model/settings/ConfigBubbles.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
+#include "platform/core/Log.h"
 #include "shell/ShellAnalytics.h"
 
 namespace tovik {
@@ -76,6 +77,13 @@ void LevelResult::write(UserData& god, const LevelPlay& play, IShellAnalytics& a
                         const ILocalizationController* locale, const std::function<void()>& save) {
     UserLevelData* record = god.levels().getLevelByIdent(play.ident);
     if (record == nullptr) {
+        // A level that the catalogue lacks has no record to write, but its play is over: the open-level mark goes,
+        // or the next start would take a life for it.
+        log::warn("WARNING! The level {} is not in the catalogue; its result is not written", play.ident);
+        god.readExternal(Value::object({{"hasOpenedLevel", false}}));
+        if (save) {
+            save();
+        }
         return;
     }
     const int oldStars = record->starsNum();

@@ -6,6 +6,7 @@
 #include "online/support/FakeServer.h"
 #include "online/sync/FacebookSyncControllerContext.h"
 #include "online/sync/FacebookSyncData.h"
+#include "platform/core/Json.h"
 
 namespace tovik {
 namespace {
@@ -61,8 +62,33 @@ TEST_F(SyncContextTest, TheMergeMakesFriendsRebuildsTheListsTakesTheServersLevel
     EXPECT_EQ(player->nonAppFriendsIDs().value_or(std::vector<std::string>{}), std::vector<std::string>{"301"});
     EXPECT_EQ(player->nonGiftedFriendsIDs().value_or(std::vector<std::string>{}),
               (std::vector<std::string>{"201", "301"}));
-    EXPECT_EQ(player->levels().getLevelByIdent("1")->points(), 3000);
+    EXPECT_EQ(player->levels().getLevelByIdent("1")->points(), 5000) << "the device's better pass stays";
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(SyncContextTest, TheServersLevelsRaiseTheDevicesButNeverTakeAPassOrTheLevelsItOpenedAway) {
+    auto player = world.addPlayer(
+        "device", Value::object({{"levels", json::parse(R"([{"ident": "1", "points": 5000, "starsNum": 3},
+                                                            {"ident": "2", "points": 900, "starsNum": 1},
+                                                            {"ident": "3", "points": 0, "starsNum": 0, "attempts": 4}])")
+                                                .value()}}));
+    FacebookSyncData data = result();
+    data.godServerState = Value::object({{"id", "100"},
+                                         {"levels", json::parse(R"([{"ident": "1", "points": 0, "starsNum": 0},
+                                    {"ident": "2", "points": 2500, "starsNum": 2, "attempts": 0},
+                                    {"ident": "3", "points": 1200, "starsNum": 1}])")
+                                                        .value()}});
+    context.complete(data);
+    const auto record = [&](const char* ident) { return player->levels().getLevelByIdent(ident); };
+    EXPECT_EQ(record("1")->points(), 5000);
+    EXPECT_EQ(record("1")->starsNum(), 3);
+    EXPECT_EQ(record("2")->points(), 2500);
+    EXPECT_EQ(record("2")->starsNum(), 2);
+    EXPECT_EQ(record("3")->starsNum(), 1) << "a pass made elsewhere comes in";
+    EXPECT_EQ(record("3")->attempts(), 0);
+    Value saved = Value::object();
+    player->writeExternal(saved);
+    EXPECT_EQ(saved["levels"].size(), 4u) << "levels 1 to 3 and the fourth they opened: " << json::stringify(saved);
 }
 
 TEST_F(SyncContextTest, AMergeThatCannotBeReadThrowsAndSavesNothing) {
