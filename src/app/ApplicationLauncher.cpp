@@ -63,6 +63,7 @@
 #include "shell/dialog/DialogServices.h"
 #include "shell/level/GameContainer.h"
 #include "shell/level/GamePrototypeController.h"
+#include "shell/panels/FullScreen.h"
 #include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
 #include "ui/extension/AvatarLoader.h"
@@ -116,6 +117,7 @@ ApplicationLauncher::ApplicationLauncher() {
 ApplicationLauncher::~ApplicationLauncher() {
     if (current_ == this) {
         current_ = nullptr;
+        FullScreen::setDevice(nullptr);
     }
 }
 
@@ -155,6 +157,7 @@ void ApplicationLauncher::start(Host& host) {
     host_ = &host;
     owner_ = make<EventDispatcher>();
     Device& device = host.device();
+    FullScreen::setDevice(&device);
     AssetServices::setHttp(&host.io().http());
     AssetServices::setAudio(&host.audio());
     AssetServices::setApplicationDirectory(device.applicationDirectory());

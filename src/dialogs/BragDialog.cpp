@@ -1,11 +1,11 @@
 #include "dialogs/BragDialog.h"
 
+#include "assets/localization/LocaleText.h"
 #include "model/levels/LevelPrototypeData.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
 #include "model/user/UserData.h"
 #include "platform/core/Log.h"
-#include "platform/io/Address.h"
 #include "shell/dialog/DialogSocial.h"
 #include "ui/extension/AvatarLoader.h"
 #include "ui/managers/UIManager.h"
@@ -115,12 +115,12 @@ Value BragDialog::postRecord() const {
     const std::string levelName = text("level_names", level_->ident());
     const std::string name = loser_->name();
     if (levelMode()) {
-        record["image"] = address::percentEncode(text("opengraph_pass_friend", "image"));
+        record["image"] = locale_text::uriEncode(text("opengraph_pass_friend", "image"));
         record["description"] =
-            address::percentEncode(text("opengraph_pass_friend", "description", {Value(levelName), Value(name)}));
+            locale_text::uriEncode(text("opengraph_pass_friend", "description", {Value(levelName), Value(name)}));
     } else {
-        record["image"] = address::percentEncode(text("opengraph_beat_friend", "image"));
-        record["description"] = address::percentEncode(text("opengraph_beat_friend", "description",
+        record["image"] = locale_text::uriEncode(text("opengraph_beat_friend", "image"));
+        record["description"] = locale_text::uriEncode(text("opengraph_beat_friend", "description",
                                                             {Value(levelName), Value(groupDigits(pointsOf(winner_))),
                                                              Value(groupDigits(pointsOf(loser_))), Value(name)}));
     }

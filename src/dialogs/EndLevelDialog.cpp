@@ -1,8 +1,10 @@
 #include "dialogs/EndLevelDialog.h"
 
+#include <array>
 #include <stdexcept>
 
-#include "assets/localization/LocalizationController.h"
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/ILocalizationController.h"
 #include "dialogs/TopFriendsBlock.h"
 #include "dialogs/TopFriendsItem.h"
 #include "model/levels/LevelPrototypeData.h"
@@ -21,6 +23,7 @@
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/DialogServices.h"
+#include "shell/server/IEnvironmentMediator.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIScreenSizeContainer.h"
@@ -47,7 +50,7 @@ GameController* games() {
     return system != nullptr ? system->gameController() : nullptr;
 }
 
-std::string translate(std::string_view branch, std::string_view key) {
+std::string uiText(std::string_view branch, std::string_view key) {
     return UIManager::inst().translate(std::string(branch) + "::" + std::string(key), {});
 }
 
@@ -74,6 +77,7 @@ void EndLevelDialog::initLayoutContent() {
     onAction("level:playNext", [this] { playNext(); });
     onAction(BUY_BUBBLES, [this] { buyBubbles(); });
     onAction(RESTART, [this] { restart(); });
+    onButton(SHARE_BUTTON, [this] { share(); });
     if (won()) {
         fillWin();
     } else {
@@ -103,6 +107,7 @@ void EndLevelDialog::buildRanking() {
 }
 
 void EndLevelDialog::destroy() {
+    DialogServices::events().removeEventListenersOf(this);
     if (UIScreenSizeContainer* container = screenContainer()) {
         container->removeEventListenersOf(this);
     }
@@ -125,7 +130,7 @@ void EndLevelDialog::fillWin() {
                         {Value(info_->score)});
     const std::string& ident = info_->level->proto().ident();
     layout().setLabelText("endLevelHeaderTf",
-                          translate("level_names", ident) + " " + translate("end_level_window", "good_postfix"));
+                          uiText("level_names", ident) + " " + uiText("end_level_window", "good_postfix"));
     if (info_->level->next() == nullptr) {
         setLabelTranslation("continueTf", "buttons", "close");
     }
@@ -137,7 +142,7 @@ void EndLevelDialog::fillLoss() {
     const std::string& ident = info_->level->proto().ident();
     const std::string& reason = info_->reason;
     layout().setLabelText("endLevelHeaderTf",
-                          translate("level_names", ident) + " " + translate("end_level_window", "bad_postfix"));
+                          uiText("level_names", ident) + " " + uiText("end_level_window", "bad_postfix"));
     const char* why = reason == "bad_bubble_frag"      ? "bad_lotus"
                       : reason == "bad_bubble_timeout" ? "bad_pretty_flower"
                                                        : "bad_no_bubbles";
@@ -149,8 +154,6 @@ void EndLevelDialog::fillLoss() {
     layout().setChildVisible("imgVioletFlower", reason == "bad_bubble_frag");
     layout().setLabelText("tfBubbles",
                           "+" + std::to_string(static_cast<int>(ConfigBubbles::bubbleBuyAmount().value())));
-    // A lost level has nothing to share.
-    layout().setChildVisible("btnShare", false);
 }
 
 void EndLevelDialog::closeRequested() {
@@ -217,6 +220,45 @@ void EndLevelDialog::brag(bool byScore, bool byLevel) {
     }
 }
 
+void EndLevelDialog::share() {
+    if (ApplicationProperties::IS_MOBILE && !DialogServices::isSynchronized()) {
+        // Sharing needs the account: once the player has connected, the share goes on.
+        DialogServices::events().addEventListener(DialogServices::SYNC_SUCCESS, this, &EndLevelDialog::share);
+        if (DialogServices::synchronize() &&
+            CustomizationController::isRegistered(DialogBindings::FACEBOOK_CONNECT_LOADING_DIALOG)) {
+            DialogManager::open(DialogBindings::FACEBOOK_CONNECT_LOADING_DIALOG, false);
+        }
+        return;
+    }
+    DialogServices::events().removeEventListener(DialogServices::SYNC_SUCCESS, this, &EndLevelDialog::share);
+    const ILocalizationController* locale = ApplicationLocale::locale();
+    const std::string& ident = info_->level->proto().ident();
+    const std::string image = "image_" + ident;
+    // Only a level with a picture of its own has a story.
+    if (locale == nullptr || !locale->hasLocale("opengraph_levels", image)) {
+        return;
+    }
+    const std::array<Value, 2> words{Value(locale->getLocale("level_names", ident)), Value(info_->score)};
+    const Value subtypes = Value::object({{"subtype1", "explicit"},
+                                          {"subtype2", "complete"},
+                                          {"subtype3", static_cast<double>(info_->level->proto().number())}});
+    if (const auto mediator = DialogServices::mediator()) {
+        // The answer may come after the window has gone; it is still reported.
+        SocialCallback answer(nullptr, [subtypes](const Value& reply) {
+            if (reply.isObject() && reply["error"].isNullish()) {
+                if (const auto reporter = DialogServices::mediator()) {
+                    reporter->trackStreamPost(reply["id"].textOr(""), subtypes);
+                }
+            }
+        });
+        mediator->postCompleteLevel("Level_" + ident, locale->getLocaleInURLEncode("level_names", ident),
+                                    locale->getLocaleInURLEncode("opengraph_levels", image),
+                                    locale->getLocaleInURLEncode("opengraph_levels", "description", words), true,
+                                    std::move(answer));
+    }
+    playNext();
+}
+
 void EndLevelDialog::dispatchDialogEvent(const char* type) {
     Event event(type);
     dispatchEvent(event);
@@ -231,6 +273,10 @@ void EndLevelDialog::close() {
     UserData* god = UserData::current();
     if (god != nullptr && won() && contractWins() >= 1 && !god->isCommunityLiked() && god->levels().amount() > 4) {
         god->setIsCommunityLiked(true);
+        const ILocalizationController* locale = ApplicationLocale::locale();
+        if (const auto mediator = DialogServices::mediator(); mediator && locale != nullptr) {
+            mediator->showLikeWindow(locale->localeIdent());
+        }
         UserController::saveCurrent();
         if (SystemController* system = root(); system != nullptr && system->services().analytics) {
             system->services().analytics->trackEvent("Impression", god->levels().amount(), NAN, "Interface", "LikeUs");

@@ -19,6 +19,7 @@ public:
     static constexpr const char* RESTART = "restart";
     static constexpr const char* BUY_BUBBLES = "buyBubbles";
     static constexpr const char* GIVE_UP = "giveUp";
+    static constexpr const char* SHARE_BUTTON = "btnShare";
 
     explicit EndLevelDialog(const DialogParams& params)
         : EndLevelDialog(params.get<std::shared_ptr<EndLevelInfo>>(0)) {}
@@ -47,6 +48,8 @@ private:
     void buyBubbles();
     void restart();
     void brag(bool byScore, bool byLevel);
+    /// Posts the story of the passed level, first connecting the account on the phone, then goes on to the next.
+    void share();
     void dispatchDialogEvent(const char* type);
     void buildRanking();
 

@@ -1,5 +1,6 @@
 #include "dialogs/MailItemRenderer.h"
 
+#include "dialogs/TrimmedImageLoader.h"
 #include "model/boosters/UserBoosterData.h"
 #include "model/mail/UserGiftData.h"
 #include "model/user/MoneyData.h"
@@ -108,10 +109,11 @@ void MailItemRenderer::showAvatar(const UserData& sender) {
         avatar_->dispose();
         avatar_.reset();
     }
-    avatar_ = make<AvatarLoader>();
+    const bool bot = sender.id() && *sender.id() == BOT_FRIEND_ID;
+    // Friends' pictures get the rounded cut and frame of the rankings; the game's own friend brings its own frame.
+    avatar_ = bot ? make<AvatarLoader>() : make<TrimmedImageLoader>();
     avatar_->addEventListener("complete", this, &MailItemRenderer::avatarLoaded);
     const std::string& icon = sender.icon().value_or("");
-    const bool bot = sender.id() && *sender.id() == BOT_FRIEND_ID;
     avatar_->setSource(!icon.empty() ? icon : bot ? BOT_FRIEND_AVATAR : AvatarLoader::DEFAULT_AVATAR);
 }
 

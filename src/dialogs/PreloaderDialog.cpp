@@ -32,6 +32,9 @@ void PreloaderDialog::construct() {
     if (animation) {
         auto clip = make<AnimClip>(animation);
         clip->play();
+        // The row centres the clip by its box, so the box's left top is its origin.
+        const Rect bounds = clip->bounds(clip.get());
+        clip->setPivot(bounds.x, bounds.y);
         view_->addChild(clip);
     } else {
         log::warn("WARNING! The loading animation is not decoded; the loading dialog shows nothing.");

@@ -126,7 +126,8 @@ void StartLevelDialog::onLoaded() {
 }
 
 void StartLevelDialog::onFailed(const std::string& message) {
-    log::error("Level {} could not be loaded from {}: {}", level_->proto().ident(), level_->proto().url(), message);
+    log::error("Level info file does not loaded correctly! Level {} from {}: {}", level_->proto().ident(),
+               level_->proto().url(), message);
     dropLoad();
     if (!closed()) {
         layout().setButtonEnabled(PLAY_BUTTON, true);

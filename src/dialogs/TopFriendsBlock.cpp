@@ -161,8 +161,7 @@ void TopFriendsBlock::setItems(std::vector<Entry> entries) {
     }
     clearItems();
     if (ApplicationProperties::IS_MOBILE) {
-        // With nobody to show, the placeholder stays to say how friends get here.
-        controller_->setChildVisible("friendListPlaceholder", entries.empty());
+        controller_->setChildVisible("friendListPlaceholder", false);
         for (std::size_t i = 0; i < entries.size() && i < 3; ++i) {
             auto item = make<TopFriendsItem>(static_cast<int>(i) + 1, entries[i].user, entries[i].level);
             if (i == 0 && entries.size() == 1) {

@@ -266,7 +266,8 @@ void Baskets::fireAllBalls() {
     }
     if (!catSoundPlayed_) {
         catSoundPlayed_ = true;
-        scene_.playSound("CatSound_0");
+        // Streamed: the manager fetches it on this first use.
+        scene_.playSound("CatSound_0", SoundStart::Restart);
     }
     auto body = FieldPhysics::makeLiveBall(scene_.cannonPoint_);
     scene_.physics_.space().add(body);
@@ -287,6 +288,8 @@ void Baskets::fireAllBalls() {
     scene_.setCannonBallsCounter(scene_.cannonBallsCounter_ - 1);
     if (scene_.cannonBallsCounter_ > 0) {
         scene_.timeline_.after(6, [this] { fireAllBalls(); });
+    } else {
+        scene_.stopSound("CatSound_0", 1);
     }
 }
 

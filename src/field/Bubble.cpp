@@ -20,6 +20,11 @@ Bubble::TextureSource& Bubble::textureSource() {
     return source;
 }
 
+std::shared_ptr<Texture> Bubble::picture(const std::string& name) {
+    auto& source = textureSource();
+    return source ? source(name) : nullptr;
+}
+
 void Bubble::fit(Image& image) {
     const float diameter = static_cast<float>(ConfigBubbles::ballSize_radius().value()) * 2;
     image.setSmoothing(TextureSmoothing::Trilinear);
@@ -100,6 +105,9 @@ void Bubble::viewFactory(const std::string& viewType, const std::string& postfix
         // The ice breaks only where it was shown.
         freezeIconShown_ = false;
         if (auto* scene = data_->scene()) {
+            if (auto* layer = parent()) {
+                scene->showFrames("explosions/iceboom", *layer, {x(), y()});
+            }
             scene->playSound("IceBreak");
         }
     }

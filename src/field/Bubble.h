@@ -37,6 +37,8 @@ public:
     [[nodiscard]] virtual std::optional<std::string> matchColour() const;
     /// The colours that this bubble keeps on the field, for random draws and the cannon's check.
     [[nodiscard]] virtual std::vector<std::string> fieldColours() const;
+    /// The colour of the aim line while this bubble is first in the cannon: its type, or a toad's drawn colour.
+    [[nodiscard]] virtual std::string aimColour() const { return data_->type(); }
     /// A bonus bubble is destroyed in place when its group pops, and earns no pop points.
     [[nodiscard]] virtual bool isBonus() const { return false; }
     /// A popped neighbour's knock; the obstacles that count hits mark it for their next tick.
@@ -64,6 +66,8 @@ public:
 
 protected:
     void created() override;
+    /// A picture from the bubbles' texture source, or none.
+    [[nodiscard]] static std::shared_ptr<Texture> picture(const std::string& name);
     /// The base look: texture by type, scale 1 for colours (1.14 for other kinds), the frozen overlay.
     virtual void viewFactory(const std::string& viewType = {}, const std::string& postfix = {});
 

@@ -99,11 +99,16 @@ Ref<PhysicsBody> BubbleGrid::addStaticBubble(const BallSpec& ball, int x, int y)
 
 void BubbleGrid::registerColours(const Bubble& bubble) {
     std::string last = bubble.data().type();
-    if (!BubbleFactory::isAvailable(last)) {
-        for (const auto& colour : bubble.fieldColours()) {
-            BubbleFactory::addAvailable(colour);
-            last = colour;
-        }
+    if (BubbleFactory::isAvailable(last)) {
+        return;
+    }
+    const auto colours = bubble.fieldColours();
+    for (const auto& colour : colours) {
+        BubbleFactory::addAvailable(colour);
+    }
+    // A morph bubble offers the bonus balls its second colour; a bonus bubble, whose kind is no colour, none.
+    if (last == BubbleData::TYPE_MORPH && !colours.empty()) {
+        last = colours.back();
     }
     if (BubbleData::isSimpleType(last) && std::find(superAv_.begin(), superAv_.end(), last) == superAv_.end()) {
         superAv_.push_back(last);

@@ -20,11 +20,17 @@ struct Circle {
     float radius = 0;
 };
 
+/// How a sound that is already playing takes a new start: left alone, started again from its beginning, or joined
+/// by a second one that overlaps it.
+enum class SoundStart { Once, Restart, Overlap };
+
 /// Plays the field's sounds by key; a key without a sound plays nothing.
 class IFieldSounds {
 public:
     virtual ~IFieldSounds() = default;
-    virtual void play(const std::string& key) = 0;
+    virtual void play(const std::string& key, SoundStart start = SoundStart::Once, int repetitions = 1) = 0;
+    /// Stops a playing key at once, or fading it out over `fadeSeconds`.
+    virtual void stop(const std::string& /*key*/, double /*fadeSeconds*/ = 0) {}
 };
 
 /// The level's background picture. `init` loads it and calls `ready` once it knows its fill colour, never inside

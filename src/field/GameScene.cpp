@@ -231,6 +231,40 @@ void GameScene::showPop(Point at, std::uint32_t colour) {
         [burst] { burst->removeFromParent(); });
 }
 
+void GameScene::showFrames(const std::string& prefix, DisplayObjectContainer& layer, Point at) {
+    auto known = frameAnimations_.find(prefix);
+    if (known == frameAnimations_.end()) {
+        std::vector<std::shared_ptr<Texture>> frames;
+        for (int i = 1; i < 100; ++i) {
+            auto frame = texture(prefix + (i < 10 ? "_0" : "_") + std::to_string(i));
+            if (!frame) {
+                break;
+            }
+            frames.push_back(std::move(frame));
+        }
+        known = frameAnimations_.emplace(prefix, std::move(frames)).first;
+    }
+    const auto& frames = known->second;
+    if (frames.empty()) {
+        return;
+    }
+    constexpr double kFramesShown = 20;
+    constexpr double kFramesPerPicture = 2; // 30 pictures a second
+    auto burst = make<Image>(frames.front());
+    burst->setTouchable(false);
+    burst->alignPivotToCentre();
+    burst->setPosition(at.x, at.y);
+    layer.addChild(burst);
+    timeline_.tween(
+        kFramesShown,
+        [&frames, burst](double progress) {
+            const auto index =
+                std::min(frames.size() - 1, static_cast<std::size_t>(progress * kFramesShown / kFramesPerPicture));
+            burst->setTexture(frames[index]);
+        },
+        [burst] { burst->removeFromParent(); });
+}
+
 std::shared_ptr<Texture> GameScene::texture(const std::string& name) const {
     return services_.textures ? services_.textures(name) : nullptr;
 }
@@ -487,9 +521,15 @@ void GameScene::addPoints(int points) {
     }
 }
 
-void GameScene::playSound(const std::string& key) {
+void GameScene::playSound(const std::string& key, SoundStart start, int repetitions) {
     if (services_.sounds) {
-        services_.sounds->play(key);
+        services_.sounds->play(key, start, repetitions);
+    }
+}
+
+void GameScene::stopSound(const std::string& key, double fadeSeconds) {
+    if (services_.sounds) {
+        services_.sounds->stop(key, fadeSeconds);
     }
 }
 

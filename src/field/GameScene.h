@@ -139,10 +139,14 @@ public:
 
     [[nodiscard]] int points() const { return state_ ? state_->points() : 0; }
     void addPoints(int points);
-    void playSound(const std::string& key);
+    void playSound(const std::string& key, SoundStart start = SoundStart::Once, int repetitions = 1);
+    void stopSound(const std::string& key, double fadeSeconds = 0);
     void dispatch(const char* type, std::shared_ptr<Object> object = nullptr, bool bubbles = false);
     /// The burst of a popped bubble at a field position, in the bubble's colour, over the grid.
     void showPop(Point at, std::uint32_t colour);
+    /// Plays once, at 30 pictures a second, the pictures whose names are `prefix` and "_01", "_02" ... centred on
+    /// `at` in `layer`, and takes them away 20 frames later; nothing when there are none.
+    void showFrames(const std::string& prefix, DisplayObjectContainer& layer, Point at);
     /// Puts a view just under the baskets' front, over everything that falls (the flies).
     void addUnderBasketsFront(const std::shared_ptr<DisplayObject>& view);
     /// Refreshes the ceiling goal of the score model.
@@ -224,6 +228,7 @@ private:
     Ref<Image> basketsView_;
     Ref<ShotsCounter> shotsCounter_;
     std::vector<std::shared_ptr<Texture>> popFrames_;
+    std::map<std::string, std::vector<std::shared_ptr<Texture>>> frameAnimations_;
     Ref<Image> basketsCropped_;
     std::weak_ptr<EventDispatcher> touchStage_;
     std::weak_ptr<EventDispatcher> backgroundModeStage_;

@@ -2,6 +2,7 @@
 
 #include "field/BubbleFactory.h"
 #include "field/GameScene.h"
+#include "field/bubbles/BombBubble.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ void Matcher::popOne(PhysicsBody& body) {
     scene_.playSound("plock_" + std::to_string(scene_.random().below(5)));
     auto& top = scene_.grid_.topRow();
     if (std::any_of(top.begin(), top.end(), [&](const Ref<PhysicsBody>& b) { return b.get() == &body; })) {
-        scene_.playSound("CeilingBall");
+        scene_.playSound("CeilingBall", SoundStart::Restart);
     }
     destroyBall(body);
 }
@@ -163,6 +164,14 @@ void Matcher::destroyBall(PhysicsBody& body) {
     auto found = scene_.bubbles_.find(body.serial());
     if (found != scene_.bubbles_.end()) {
         auto bubble = found->second;
+        if (auto* cactus = dynamic_cast<BombBubble*>(bubble.get()); cactus && cactus->_isExploded) {
+            scene_.playSound("BombSound", SoundStart::Overlap);
+            if (scene_.FIELD_LAYER) {
+                const auto& record = recordOf(body);
+                scene_.showFrames("explosions/poof_boom", *scene_.FIELD_LAYER,
+                                  {static_cast<float>(record.x), static_cast<float>(record.y) + scene_.grid_.layerY()});
+            }
+        }
         bubble->removeFromParent();
         scene_.grid_.forgetSpecial(bubble.get());
         bubble->setBody(nullptr);

@@ -140,7 +140,7 @@ void ShotController::createCannon() {
 
 void ShotController::setSpinnerColor() {
     if (auto first = scene_.cannon_->first()) {
-        scene_.spinner_->setColorType(first->data().type());
+        scene_.spinner_->setColorType(first->aimColour());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "map/Map.h"
 #include "map/MapBuilder.h"
@@ -9,9 +10,13 @@
 #include "map/elements/MapCloud.h"
 #include "map/elements/MapLevelButton.h"
 #include "model/levels/LevelPrototypesCollectionData.h"
+#include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
 #include "model/services/GameServices.h"
+#include "model/user/UserData.h"
 #include "model/utils/ScreenUtil.h"
+#include "platform/core/Random.h"
+#include "platform/core/Value.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/Tween.h"
 #include "ui/controller/UIController.h"
@@ -72,6 +77,7 @@ void MapComponent::build() {
         MapEvent begin(LEVEL_BEGIN, tapped->subject(), false);
         dispatchEvent(begin);
     });
+    map_->addEventListener(MapEvent::RESET, this, &MapComponent::developerReset);
     addChildAt(map_, 0);
     built_ = true;
 
@@ -93,6 +99,38 @@ void MapComponent::build() {
     for (const auto& button : builder.getObjectByType<MapLevelButton>()) {
         levelToButton_[&button->level()->proto()] = button;
     }
+}
+
+void MapComponent::developerReset(Event& event) {
+    auto* reset = dynamic_cast<MapEvent*>(&event);
+    const auto tapped = reset != nullptr ? reset->subjectAs<UserLevelData>() : nullptr;
+    UserData* god = UserData::current();
+    if (!tapped || god == nullptr) {
+        return;
+    }
+    // Every level up to the tapped one passed, with one to three stars at random.
+    Value entries = Value::array();
+    for (int n = 1; n <= tapped->proto().number(); ++n) {
+        const int stars = 1 + static_cast<int>(std::floor(Random::shared().next() * 3));
+        entries.push(Value::object({{"points", 0}, {"starsNum", stars}, {"ident", std::to_string(n)}}));
+    }
+    god->levels().readExternal(Value::object({{"levels", entries}}));
+
+    const int x = shiftX(), y = shiftY();
+    stopGlide();
+    levelToButton_.clear();
+    cloud_.reset();
+    if (const auto old = std::exchange(map_, nullptr)) {
+        old->removeEventListenersOf(this);
+        old->removeFromParent(true);
+    }
+    if (const auto overlay = std::exchange(overlay_, nullptr)) {
+        overlay->removeFromParent(true);
+    }
+    built_ = false;
+    build();
+    fit();
+    moveTo(x, y, false);
 }
 
 void MapComponent::fit() {

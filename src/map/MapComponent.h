@@ -54,6 +54,8 @@ protected:
 
 private:
     void build();
+    /// A developer's Ctrl tap on a locked level: every level up to it passed, and the map built anew where it stood.
+    void developerReset(Event& event);
     void fit();
     void assignViewport();
     void stopGlide();

@@ -1,5 +1,6 @@
 #include "map/MapComponentController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/sound/SoundManager.h"
@@ -28,6 +29,7 @@
 #include "shell/dialog/Dialog.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/DialogSocial.h"
 
 namespace tovik {
 
@@ -98,6 +100,7 @@ void MapComponentController::onShow() {
     drag_->addEventListener(gesture_events::ENDED, this, [this](Event&) { onDragEnded(); });
     dragLastIncrement_ = {};
     view->addEventListener(MapComponent::LEVEL_BEGIN, this, &MapComponentController::onLevelBegin);
+    view->addEventListener(MapEvent::FRIEND_HELP, this, &MapComponentController::onFriendHelp);
     if (Stage* stage = view->stage()) {
         stage->addEventListener(input_events::WHEEL, this, &MapComponentController::onWheel);
         stage->addEventListener(input_events::KEY_DOWN, this, &MapComponentController::onKeyDown);
@@ -203,6 +206,20 @@ void MapComponentController::openStartLevel(UserLevelData& level) {
     }
 }
 
+void MapComponentController::onFriendHelp(Event& event) {
+    auto* help = dynamic_cast<MapEvent*>(&event);
+    const auto friendUser = help != nullptr ? help->subjectAs<UserData>() : nullptr;
+    UserData* god = UserData::current();
+    if (!friendUser || god == nullptr || !friendUser->id() || !god->nonGiftedFriendsIDs()) {
+        return;
+    }
+    // A friend who has had a gift already is sent nothing more.
+    const auto& waiting = *god->nonGiftedFriendsIDs();
+    if (std::find(waiting.begin(), waiting.end(), *friendUser->id()) != waiting.end()) {
+        DialogSocial::sendGift({friendUser.get()}, GIFT_LIFE);
+    }
+}
+
 void MapComponentController::onWheel(Event& event) {
     auto* wheel = dynamic_cast<MouseEvent*>(&event);
     MapComponent* view = map();
@@ -269,6 +286,7 @@ void MapComponentController::stopListening() {
     }
     if (MapComponent* view = map()) {
         view->removeEventListener(MapComponent::LEVEL_BEGIN, this, &MapComponentController::onLevelBegin);
+        view->removeEventListener(MapEvent::FRIEND_HELP, this, &MapComponentController::onFriendHelp);
         if (Stage* stage = view->stage()) {
             stage->removeEventListener(input_events::WHEEL, this, &MapComponentController::onWheel);
             stage->removeEventListener(input_events::KEY_DOWN, this, &MapComponentController::onKeyDown);

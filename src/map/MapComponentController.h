@@ -16,8 +16,9 @@ class UserLevelData;
 
 /// What the map screen does with the player's hands: a drag moves the map under the finger and glides on after a
 /// quick release, the wheel scrolls it, a tap on a level opens the start-level dialog (or the lives dialog without a
-/// life), and two developer keys open dialogs. Each time the map shows, it centres the focus level or the player's
-/// highest open one and starts the map's music.
+/// life), a tap on a friend's avatar sends that friend a life when none was sent yet, and two developer keys open
+/// dialogs. Each time the map shows, it centres the focus level or the player's highest open one and starts the map's
+/// music.
 class MapComponentController : public ComponentController {
 public:
     /// The longest glide after a release, in map units.
@@ -30,6 +31,8 @@ public:
     static constexpr std::int64_t RELEASE_PAUSE_MS = 50;
     /// How much further than the last step a release glides.
     static constexpr double RELEASE_INERTIA = 50;
+    /// The gift that a tap on a friend's avatar sends: a life.
+    static constexpr const char* GIFT_LIFE = "1";
 
     MapComponentController(const std::shared_ptr<AbstractComponent>& component, ComponentControllerInfo args);
 
@@ -52,6 +55,7 @@ private:
     void onDragChanged();
     void onDragEnded();
     void onLevelBegin(Event& event);
+    void onFriendHelp(Event& event);
     void onWheel(Event& event);
     void onKeyDown(Event& event);
     void openStartLevel(UserLevelData& level);

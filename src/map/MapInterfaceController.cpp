@@ -5,6 +5,7 @@
 #include "map/MapInterfaceComponent.h"
 #include "model/levels/LevelPrototypesCollectionData.h"
 #include "model/levels/UserLevelCollection.h"
+#include "model/mail/UserGiftsCollection.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/MoneyData.h"
@@ -21,6 +22,7 @@
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/DialogSocial.h"
+#include "shell/panels/FullScreen.h"
 #include "ui/managers/UIManager.h"
 
 namespace tovik {
@@ -49,6 +51,7 @@ void MapInterfaceController::construct() {
         view->addEventListener(MapInterfaceComponent::ADD_HEALTH, this, [this](Event&) { addHealth(); });
         view->addEventListener(MapInterfaceComponent::ADD_MONEY, this, [this](Event&) { addMoney(); });
         view->addEventListener(MapInterfaceComponent::INVITE, this, [this](Event&) { invite(); });
+        view->addEventListener(MapInterfaceComponent::TOGGLE_FULLSCREEN, this, [](Event&) { FullScreen::toggle(); });
     }
     if (UserData* god = UserData::current()) {
         god->addEventListener("change", this, [this](Event&) { refresh(); });
@@ -74,6 +77,7 @@ void MapInterfaceController::refresh() {
     view->setStars(std::to_string(god->levels().starsNum()) + "/" + std::to_string(total));
     const MoneyData* cash = god->getMoneyDataByType("cash");
     view->setDiamonds(std::to_string(cash != nullptr ? cash->value() : 0));
+    view->setMailCounter(god->gifts().numChildren());
     const bool full = god->lives() >= UserData::maximumLives();
     std::string timer;
     if (full) {
@@ -116,7 +120,7 @@ void MapInterfaceController::invite() {
     const Value statistics = Value::object({{"st1", "invite"}, {"st2", "direct"}, {"st3", "button"}});
     if (!ApplicationProperties::CUSTOM_INVITE_DIALOG()) {
         // The social network's own box, where the player picks the friends.
-        DialogSocial::sendInvites("", statistics);
+        DialogSocial::sendInvites("");
     } else if (CustomizationController::isRegistered(DialogBindings::FRIENDS_SELECT_DIALOG)) {
         const std::function<void(const std::vector<UserData*>&)> invited =
             [statistics](const std::vector<UserData*>& chosen) {

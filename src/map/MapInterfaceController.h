@@ -9,8 +9,8 @@ namespace tovik {
 
 class DelayedCall;
 
-/// Fills the map's panel from the player's data, on every change of it and every 30 frames, and opens the lives
-/// window, the bank or the invitation of friends from its buttons.
+/// Fills the map's panel from the player's data, on every change of it and every 30 frames, opens the lives window,
+/// the bank or the invitation of friends from its buttons, and switches the full screen.
 class MapInterfaceController : public ComponentController {
 public:
     static constexpr const char* TIMER_SEPARATOR = ":";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/store/Assets.h"
 #include "assets/store/EmbededAssetsMobile.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Image.h"
@@ -26,6 +27,9 @@ std::shared_ptr<Image> picture(std::shared_ptr<Texture> texture) {
 
 void StartScreenBackground::created() {
     Sprite::created();
+    Assets::instance().prepareEmbeddedTextures({EmbededAssetsMobile::STARTUP_BG_VERTICAL,
+                                                EmbededAssetsMobile::STARTUP_BG_HORIZONTAL,
+                                                EmbededAssetsMobile::STARTUP_LOGO});
     portrait_ = picture(EmbededAssetsMobile::startupBgVertical());
     landscape_ = picture(EmbededAssetsMobile::startupBgHorizontal());
     logo_ = picture(EmbededAssetsMobile::startupLogo());

@@ -58,6 +58,23 @@ std::string TableTexts::translate(std::string_view key, std::span<const Value> a
     return locale_text::resolveArguments(text, args, "en_US");
 }
 
+std::string TableLocale::getLocale(std::string_view branch, std::string_view key, std::span<const Value> args) const {
+    if (!hasLocale(branch, key)) {
+        return std::string(branch) + "|" + std::string(key);
+    }
+    return texts_->translate(std::string(branch) + "::" + std::string(key), args);
+}
+
+std::string TableLocale::getLocaleInURLEncode(std::string_view branch, std::string_view key,
+                                              std::span<const Value> args) const {
+    return locale_text::uriEncode(getLocale(branch, key, args));
+}
+
+bool TableLocale::hasLocale(std::string_view branch, std::string_view key) const {
+    const auto found = texts_->texts.find(std::string(branch) + "::" + std::string(key));
+    return found != texts_->texts.end() && !found->second.empty();
+}
+
 void TableTexts::loadLocale(const std::string& path) {
     std::ifstream file(path);
     std::stringstream json;

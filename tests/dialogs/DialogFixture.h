@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/getters/IAssetManager.h"
+#include "assets/localization/ILocalizationController.h"
 #include "assets/localization/ILocalizationManager.h"
 #include "assets/sound/ISoundManager.h"
 #include "platform/core/Clock.h"
@@ -38,6 +39,25 @@ public:
     /// Adds every text of a built locale file.
     void loadLocale(const std::string& path);
     std::map<std::string, std::string, std::less<>> texts;
+};
+
+/// The same table answering as the application's current localization does, in English.
+class TableLocale : public ILocalizationController {
+public:
+    explicit TableLocale(std::shared_ptr<TableTexts> texts) : texts_(std::move(texts)) {}
+    void setGender(std::string_view) override {}
+    void init(std::shared_ptr<IFileLoader>, bool) override {}
+    [[nodiscard]] std::string getLocale(std::string_view branch, std::string_view key,
+                                        std::span<const Value> args) const override;
+    [[nodiscard]] std::string getLocaleInURLEncode(std::string_view branch, std::string_view key,
+                                                   std::span<const Value> args) const override;
+    [[nodiscard]] bool hasLocale(std::string_view branch, std::string_view key) const override;
+    [[nodiscard]] const std::string& localeIdent() const override { return ident_; }
+    [[nodiscard]] Value getSourceObject(std::string_view) const override { return {}; }
+
+private:
+    std::shared_ptr<TableTexts> texts_;
+    std::string ident_ = "en_US";
 };
 
 class HeardSounds : public ISoundManager {

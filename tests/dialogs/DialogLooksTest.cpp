@@ -9,10 +9,14 @@
 #include "DialogFixture.h"
 #include "assets/anim/AnimManager.h"
 #include "dialogs/GameDialogs.h"
+#include "dialogs/MapDialogs.h"
 #include "model/boosters/BoosterPrototype.h"
+#include "model/levels/UserLevelCollection.h"
+#include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
 #include "model/support/ModelWorld.h"
 #include "model/user/MoneyData.h"
+#include "model/user/UserData.h"
 #include "platform/core/Json.h"
 #include "platform/display/Quad.h"
 #include "platform/io/Bytes.h"
@@ -23,6 +27,7 @@
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogServices.h"
 #include "shell/dialog/LayoutDialog.h"
+#include "shell/level/EndLevelInfo.h"
 #include "support/GlContext.h"
 #include "ui/controller/UIController.h"
 #include "ui/view/LayoutController.h"
@@ -73,6 +78,7 @@ protected:
         addGameContent();
         textures->loadAtlas(std::string(TOVIK_CONTENT_DIR) + "/img/atlasses/prototype_atlas");
         registerGameDialogs();
+        registerMapDialogs();
         model.addPlayer("player", Value::object({{"settings", Value::object({{"muteMusic", 0}, {"muteSounds", 1}})}}));
         const std::string anim = std::string(TOVIK_CONTENT_DIR) + "/embedded/anim/";
         AnimManager::inst().add(readBytes(anim + "preloader_rabbit.zip"), "PreloaderDialog");
@@ -206,6 +212,22 @@ TEST_F(DialogLooks, EveryDialogOfALevelIsWholeOnPhoneAndTabletScreens) {
          }},
         {"preloader", [] { DialogManager::open(DialogBindings::PRELOADER_DIALOG); }},
     };
+    // A won level with a friend who plays: the share button shows beside the next-level button.
+    model.addUser("ann", json::parse(R"({"firstName": "Ann", "installed": true,
+        "levels": [{"ident": "1", "points": 900, "starsNum": 2}]})")
+                             .value());
+    UserData::current()->readExternal(json::parse(R"({"appFriends": ["ann"], "nonGiftedFriends": ["ann"]})").value());
+    dialogs.emplace_back("end_level_won", [] {
+        auto info = std::make_shared<EndLevelInfo>("good");
+        info->level = UserData::current()->levels().getLevelByIdent("1");
+        info->score = 1200;
+        info->stars = 2;
+        // The window of the phone's layout.
+        const bool web = !ApplicationProperties::IS_MOBILE;
+        ApplicationProperties::IS_MOBILE = true;
+        DialogManager::open(DialogBindings::END_LEVEL_DIALOG, false, {info});
+        ApplicationProperties::IS_MOBILE = !web;
+    });
     for (const int level : {1, 2, 3, 4, 5, 6, 7, 9}) {
         dialogs.emplace_back("tutorial_" + std::to_string(level),
                              [level] { DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, {level}); });

@@ -4,6 +4,7 @@
 
 #include "DialogFixture.h"
 #include "StoreFake.h"
+#include "StoryFake.h"
 #include "dialogs/BoosterProposeDialog.h"
 #include "dialogs/BoosterProposeMode.h"
 #include "dialogs/GameDialogs.h"
@@ -20,7 +21,6 @@
 #include "shell/controllers/BuyController.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogServices.h"
-#include "shell/server/IEnvironmentMediator.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIButton.h"
 #include "ui/view/UIComponent.h"
@@ -30,62 +30,6 @@ namespace tovik::testing {
 namespace {
 
 using namespace DialogBindings;
-
-/// A gateway that keeps the stories it is asked to post and the stream posts it is told of.
-class StoryFake final : public IEnvironmentMediator {
-public:
-    struct Post {
-        std::string kind, title, image, description;
-        bool explicitShare;
-        SocialCallback answer;
-    };
-    std::vector<Post> posts;
-    std::vector<std::pair<std::string, Value>> streamPosts;
-
-    void trackStreamPost(const std::string& tag, const Value& params) override {
-        streamPosts.emplace_back(tag, params);
-    }
-    void trackEvent(const std::string&, double, double, Text, Text, Text) override {}
-    std::string getUniqueTag(const std::string&) override { return {}; }
-    void trackInviteSent(const std::string&, const std::string&, Text, Text, Text) override {}
-    void trackUserInformation(const Value&) override {}
-    void trackAPA(const Value&) override {}
-    void trackError(const std::string&) override {}
-    void initBaseTracking(const Value&, std::function<void(const std::string&)>) override {}
-    void changeApiKey(const std::string&) override {}
-    int getElapsedTime() override { return 0; }
-    void getFriends(SocialCallback) override {}
-    void getUserInfo(const std::string&, SocialCallback) override {}
-    void showLikeWindow(const std::string&, SocialCallback) override {}
-    void showInviteBox(const std::string&, const std::string&, Text, const Value&, const Value&,
-                       SocialCallback) override {}
-    void wallPost(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
-                  Text, SocialCallback) override {}
-    void postCompleteLevel(const std::string&, const std::string&, const std::string&, const std::string&, bool,
-                           SocialCallback) override {}
-    void postChangeAccessory(const std::string&, const std::string&, const std::string&, bool,
-                             SocialCallback) override {}
-    void postBeatFriend(const Value&, bool, SocialCallback) override {}
-    void postNewBooster(const std::string& title, const std::string& image, const std::string& description,
-                        bool explicitShare, SocialCallback answer) override {
-        posts.push_back({"booster", title, image, description, explicitShare, std::move(answer)});
-    }
-    void postNewObstacle(const std::string& title, const std::string& image, const std::string& description,
-                         bool explicitShare, SocialCallback answer) override {
-        posts.push_back({"obstacle", title, image, description, explicitShare, std::move(answer)});
-    }
-    void postNewLocation(const std::string& title, const std::string& image, const std::string& description,
-                         bool explicitShare, SocialCallback answer) override {
-        posts.push_back({"location", title, image, description, explicitShare, std::move(answer)});
-    }
-    void postNewAbility(const std::string&, const std::string&, const std::string&, bool, SocialCallback) override {}
-    void postFindCollectible(const std::string&, const std::string&, const std::string&, bool,
-                             SocialCallback) override {}
-    void saveScore(int, SocialCallback) override {}
-    void showPaymentBox(const std::string&, double, double, const std::string&, SocialCallback) override {}
-    void setStatus(const std::string&, SocialCallback) override {}
-    void showRedeemBox(SocialCallback) override {}
-};
 
 Value boosterCatalogue() {
     return json::parse(R"({"booster_prototypes": [

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "DialogFixture.h"
+#include "StoryFake.h"
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/LocaleText.h"
 #include "dialogs/BragDialog.h"
 #include "dialogs/EndLevelDialog.h"
 #include "dialogs/FriendList.h"
@@ -341,8 +344,8 @@ TEST_F(SocialDialogs, BraggingPostsOnceByEitherButtonAndReportsOnlyAStoryThatWas
     EXPECT_EQ(record["friendID"].textOr(""), "b");
     EXPECT_EQ(record["title"].textOr(""), "Bob Bobson");
     const std::string description = record["description"].textOr("");
-    EXPECT_NE(description.find("12%2C000"), std::string::npos) << description;
-    EXPECT_NE(description.find("10%2C500"), std::string::npos) << description;
+    EXPECT_NE(description.find("12,000"), std::string::npos) << description;
+    EXPECT_NE(description.find("10,500"), std::string::npos) << description;
     posts[0].reply(Value::object({{"id", "story1"}}));
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0], R"(story1 {"subtype1":"implicit","subtype2":"beat","subtype3":1})");
@@ -482,6 +485,94 @@ TEST_F(SocialDialogs, TheEndOfALevelRemindsAPlayerWhoNeverConnectedEveryEleventh
     synchronized = true;
     EXPECT_FALSE(closeEnd(10)) << "a connected player is not reminded";
     ApplicationProperties::LEVEL_START_CURRENT = counted;
+}
+
+TEST_F(SocialDialogs, SharingAPassedLevelConnectsFirstThenPostsItsStoryOnceAndGoesOnToTheNext) {
+    bool synchronized = false;
+    int runs = 0;
+    DialogServices::setSocial({[&] { return synchronized; }, [] { return false; },
+                               [&] {
+                                   ++runs;
+                                   return true;
+                               }});
+    const auto stories = make<StoryFake>();
+    DialogServices::setMediator(stories);
+    ApplicationLocale::setLocale(make<TableLocale>(texts));
+    friendWith("a", "Ann", 500);
+    setFriends({"a"});
+    EndLevelInfo info("good");
+    info.level = player->levels().getLevelByIdent("1");
+    info.score = 1200;
+    auto dialog = DialogManager::open(END_LEVEL_DIALOG, false, {std::make_shared<EndLevelInfo>(std::move(info))});
+    step(2);
+    ASSERT_TRUE(shows(layoutOf(dialog), "shareBlock")) << "the player has a friend who plays";
+    auto* share = dynamic_cast<UIButton*>(layoutOf(dialog).child("btnShare"));
+    ASSERT_NE(share, nullptr);
+    press(*share);
+    step(2);
+    EXPECT_EQ(runs, 1) << "an account that never connected connects first";
+    EXPECT_NE(DialogManager::findOpened(FACEBOOK_CONNECT_LOADING_DIALOG), nullptr);
+    EXPECT_TRUE(stories->posts.empty());
+    EXPECT_FALSE(dialog->closed());
+
+    synchronized = true;
+    DialogServices::syncSucceeded(true);
+    DialogServices::syncEnded();
+    step(2);
+    ASSERT_EQ(stories->posts.size(), 1u) << "the connection done, the share goes on by itself";
+    const StoryFake::Post& post = stories->posts[0];
+    EXPECT_EQ(post.kind, "level Level_1");
+    EXPECT_TRUE(post.explicitShare);
+    EXPECT_EQ(post.title, locale_text::uriEncode(texts->translate("level_names::1", {})));
+    EXPECT_EQ(post.image, locale_text::uriEncode(texts->translate("opengraph_levels::image_1", {})));
+    EXPECT_NE(post.description.find("1200"), std::string::npos) << post.description;
+    EXPECT_TRUE(dialog->closed()) << "and on to the next level";
+    const auto waiting = [](const std::vector<std::shared_ptr<Dialog>>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [](const auto& d) { return d->dialogKey() == START_LEVEL_DIALOG; });
+    };
+    EXPECT_TRUE(waiting(DialogManager::opened()) || waiting(DialogManager::queued()));
+
+    post.answer(Value::object({{"error", "cancelled"}}));
+    EXPECT_TRUE(stories->streamPosts.empty()) << "a story that failed is not reported";
+    stories->posts[0].answer(Value::object({{"id", "story-7"}}));
+    ASSERT_EQ(stories->streamPosts.size(), 1u);
+    EXPECT_EQ(stories->streamPosts[0].first, "story-7");
+    EXPECT_EQ(json::stringify(stories->streamPosts[0].second),
+              R"({"subtype1":"explicit","subtype2":"complete","subtype3":1})");
+    DialogServices::syncSucceeded(true);
+    step(2);
+    EXPECT_EQ(stories->posts.size(), 1u) << "the window has gone, and its wait with it";
+    ApplicationLocale::setLocale(nullptr);
+}
+
+TEST_F(SocialDialogs, TheLikePromptComesOnTheFirstWinClosedPastTheFourthLevelAndNeverAgain) {
+    DialogServices::setSocial({[] { return true; }, [] { return false; }, [] { return false; }});
+    const auto stories = make<StoryFake>();
+    DialogServices::setMediator(stories);
+    ApplicationLocale::setLocale(make<TableLocale>(texts));
+    const auto closeWin = [&] {
+        EndLevelInfo info("good");
+        info.level = player->levels().getLevelByIdent("1");
+        info.score = 100;
+        auto dialog = DialogManager::open(END_LEVEL_DIALOG, false, {std::make_shared<EndLevelInfo>(std::move(info))});
+        step(2);
+        dialog->close();
+        step(1);
+        DialogManager::dismissAll();
+    };
+    for (int level = 1; level <= 3; ++level) {
+        player->levels().getLevelByIdent(std::to_string(level))->writePass(100, 1);
+    }
+    closeWin();
+    EXPECT_TRUE(stories->likePrompts.empty()) << "four open levels are not enough";
+    player->levels().getLevelByIdent("4")->writePass(100, 1);
+    closeWin();
+    EXPECT_EQ(stories->likePrompts, (std::vector<std::string>{"en_US"}));
+    EXPECT_TRUE(player->isCommunityLiked());
+    closeWin();
+    EXPECT_EQ(stories->likePrompts.size(), 1u);
+    ApplicationLocale::setLocale(nullptr);
 }
 
 TEST_F(SocialDialogs, TheWebRankingSlidesItsRowsInWithAHeartForFriendsStillToGiftAndAnInvitationForOthers) {

@@ -77,6 +77,13 @@ TEST(Boosters, TheToadNeverShowsTheAlternateColourAndDrawsAgainWhenPressedAgain)
         EXPECT_NE(toad->currentType(), "1");
     }
     EXPECT_EQ(f.count(GameSceneEvent::USE_BOOSTER), 6);
+
+    // The aim line shows the toad's colour whenever it is first, also after swaps.
+    EXPECT_EQ(f.scene->spinner().colorKey(), toad->currentType());
+    f.scene->changeBubbles();
+    EXPECT_EQ(f.scene->spinner().colorKey(), "1");
+    f.scene->changeBubbles();
+    EXPECT_EQ(f.scene->spinner().colorKey(), toad->currentType());
 }
 
 TEST(Boosters, TheToadOnAOneColourFieldIsRefusedWithNothingSpent) {

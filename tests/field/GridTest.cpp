@@ -1,4 +1,4 @@
-#include "FieldFixture.h"
+#include "KindsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +84,19 @@ TEST(BubbleFactory, RegisteredKindsBringTheirOwnViewsAndColours) {
     EXPECT_EQ(BubbleFactory::getBallFromXML(present)->data().type(), "4");
     EXPECT_EQ(BubbleFactory::getTypeByIdent("14"), "turns");
     EXPECT_EQ(BubbleFactory::getIdentByType("rand"), "");
+}
+
+TEST(BubbleGrid, ABonusBubbleKeepsItsColourOnTheFieldButGivesTheBonusBallsNone) {
+    testing::KindsScope kinds;
+    FieldFixture f(
+        testing::ballsLevel({{R"(type="1")", R"(type="present" colorType="4" counter="3" chanceOfAppearance="100")"}}));
+    f.frames(31);
+    ASSERT_TRUE(f.scene->bubbleOf(*f.scene->grid().bodyAt({87, 29}))->isBonus());
+    EXPECT_EQ(BubbleFactory::AVAILABLE_TYPES, (std::vector<std::string>{"1", "4"}));
+    EXPECT_EQ(f.scene->superAvBallTypes(), (std::vector<std::string>{"1"}));
+    // A colour already on the field registers nothing more when another bubble of it is added.
+    f.scene->addStaticBubble(BallSpec("4"), 145, 29);
+    EXPECT_EQ(f.scene->superAvBallTypes(), (std::vector<std::string>{"1"}));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "field/bubbles/MorphBubble.h"
 #include "field/bubbles/SpawnerBubble.h"
 #include "platform/core/Errors.h"
+#include "platform/display/Image.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,44 @@ TEST(Obstacles, MorphBallSwapsWhileAttachedAndKeepsItsColoursOnceItFalls) {
     morph->strew();
     morph->tick();
     EXPECT_EQ(morph->matchColour(), "5");
+}
+
+/// The images below a view that show a picture, and the colours they are tinted with.
+void tintsOf(const DisplayObjectContainer& view, const std::shared_ptr<Texture>& picture,
+             std::vector<std::uint32_t>& tints) {
+    for (int i = 0; i < view.numChildren(); ++i) {
+        const auto* child = view.childAt(i);
+        if (const auto* image = dynamic_cast<const Image*>(child); image && image->texture() == picture) {
+            tints.push_back(image->color());
+        } else if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child)) {
+            tintsOf(*inner, picture, tints);
+        }
+    }
+}
+
+TEST(Obstacles, TheMorphIconShowsTheNextColourAndItsOldTintFadesAway) {
+    KindsScope kinds;
+    const auto icon = Texture::fromPixels(PixelImage{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)});
+    Bubble::setTextureSource([&](const std::string& name) { return name == "bubbles/morph_color_s" ? icon : nullptr; });
+    FieldFixture f(ballsLevel({{c0, R"(type="morph" colorType1="3" colorType2="5")"}}));
+    f.frames(71);
+    auto* morph = bubbleAt<MorphBubble>(*f.scene, 0, 1);
+    ASSERT_NE(morph, nullptr);
+    auto tints = [&] {
+        std::vector<std::uint32_t> found;
+        tintsOf(*morph, icon, found);
+        return found;
+    };
+    EXPECT_EQ(tints(), (std::vector<std::uint32_t>{0xFF6600}));
+    morph->tick();
+    EXPECT_EQ(tints(), (std::vector<std::uint32_t>{0xFF6600, 0xFF6600})) << "the old icon turns over the new one";
+    f.frames(30);
+    const auto both = tints();
+    EXPECT_EQ(both.size(), 2u);
+    EXPECT_EQ(std::count(both.begin(), both.end(), 0xFFFD67u), 1) << "the icon shows the next colour";
+    f.frames(30);
+    EXPECT_EQ(tints(), (std::vector<std::uint32_t>{0xFFFD67}));
+    Bubble::setTextureSource({});
 }
 
 TEST(Obstacles, TheClipsFollowTheCounts) {

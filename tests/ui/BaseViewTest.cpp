@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "model/settings/ApplicationProperties.h"
 #include "platform/controls/DeviceForm.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -77,6 +78,18 @@ TEST_F(BaseView, ChildrenThatStickOutWidenTheFitAndMoveTheCentre) {
     EXPECT_FLOAT_EQ(*view->layoutData()->horizontalCenter, 10);
 }
 
+TEST_F(BaseView, AFitCountsAChildBuiltWithoutDataAtItsOwnSize) {
+    auto parent = parentOf(1000, 300);
+    auto view = build("fitted");
+    auto drawn = make<UIComponent>();
+    drawn->setWidth(400);
+    drawn->setHeight(50);
+    view->addChild(drawn);
+    parent->addChild(view);
+    // Bounds of 400 by 100: the width is the tighter axis.
+    EXPECT_FLOAT_EQ(view->scaleX(), 2.5);
+}
+
 TEST_F(BaseView, AFitBoundToScreenFitFollowsTheVariable) {
     auto parent = parentOf(1000, 300);
     auto tablet = build("phoneFitted");
@@ -94,15 +107,23 @@ TEST_F(BaseView, AFitBoundToScreenFitFollowsTheVariable) {
     EXPECT_EQ(phone->fitFactor(), 0.5);
 }
 
-TEST_F(UiTest, StartingOnAPhoneFitsTheBoundLayoutsAndOnATabletNot) {
-    for (const bool tablet : {true, false}) {
+TEST_F(UiTest, StartingOnAPhoneFitsTheBoundLayoutsAndOnATabletOrTheWebNot) {
+    const bool wasMobile = ApplicationProperties::IS_MOBILE;
+    const struct {
+        bool mobile, tablet;
+        const char* fit;
+    } cases[] = {{true, false, "0.95"}, {true, true, ""}, {false, false, ""}};
+    for (const auto& c : cases) {
         UIManager::inst().reset();
         UIVariablesManager::current().reset();
-        DeviceForm::setTablet(tablet);
+        ApplicationProperties::IS_MOBILE = c.mobile;
+        DeviceForm::setTablet(c.tablet);
         startLayoutFramework(parse(R"({"PROTOTYPE": {"ident": "layout"}})"), textures, translations, sounds);
-        EXPECT_EQ(UIVariablesManager::current().getVariable("screenFit")->value(), tablet ? "" : "0.95");
+        EXPECT_EQ(UIVariablesManager::current().getVariable("screenFit")->value(), c.fit)
+            << "mobile " << c.mobile << ", tablet " << c.tablet;
         EXPECT_NE(UIManager::inst().getConstructorByKey("perkButton"), nullptr);
     }
+    ApplicationProperties::IS_MOBILE = wasMobile;
     DeviceForm::setTablet(false);
 }
 

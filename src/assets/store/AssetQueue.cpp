@@ -2,12 +2,12 @@
 
 #include <exception>
 #include <filesystem>
-#include <future>
 #include <utility>
 
 #include "assets/loading/AssetServices.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/io/Address.h"
 #include "platform/io/HttpClient.h"
 #include "platform/io/Picture.h"
@@ -77,7 +77,7 @@ void AssetQueue::loadQueue(Progress onProgress) {
     received_ = 0;
     loading_ = true;
     for (std::string& address : queue_) {
-        files_.push_back({std::move(address), {}, false});
+        files_.push_back({std::move(address), {}, false, {}, {}});
     }
     queue_.clear();
     if (files_.empty()) {
@@ -102,7 +102,7 @@ void AssetQueue::loadQueue(Progress onProgress) {
                 failed(address::redact(file.address) + ": " + reply.error);
             }
             file.arrived = true;
-            arrived();
+            arrived(file);
         });
     }
     if (http == nullptr) {
@@ -110,7 +110,27 @@ void AssetQueue::loadQueue(Progress onProgress) {
     }
 }
 
-void AssetQueue::arrived() {
+void AssetQueue::arrived(Loaded& file) {
+    if (!file.bytes.empty()) {
+        switch (kindOf(file.address, file.bytes)) {
+        case FileKind::Picture:
+            file.picture = WorkerPool::shared().run([bytes = file.bytes, address = file.address] {
+                std::string error;
+                auto pixels = picture::decode(bytes, &error, {}, address);
+                if (!pixels) {
+                    throw std::runtime_error(error);
+                }
+                return pixels;
+            });
+            break;
+        case FileKind::Compressed:
+            file.compressed = WorkerPool::shared().run(
+                [bytes = file.bytes, address = file.address] { return compressed_texture::decode(bytes, address); });
+            break;
+        default:
+            break;
+        }
+    }
     ++received_;
     if (received_ < files_.size()) {
         // Loading is most of the work; the last tenth is the processing.
@@ -123,11 +143,11 @@ void AssetQueue::arrived() {
 void AssetQueue::processAll() {
     emptyQueue_.reset();
     const auto self = selfAs<AssetQueue>();
-    std::vector<const Loaded*> pictures;
-    std::vector<std::pair<const Loaded*, std::future<CompressedTexture>>> compressed;
+    std::vector<Loaded*> pictures;
+    std::vector<Loaded*> compressed;
     std::vector<const Loaded*> atlases;
     std::vector<const Loaded*> fonts;
-    for (const Loaded& file : files_) {
+    for (Loaded& file : files_) {
         if (file.bytes.empty()) {
             continue;
         }
@@ -136,10 +156,7 @@ void AssetQueue::processAll() {
             pictures.push_back(&file);
             break;
         case FileKind::Compressed:
-            // Unpacking is pure work on the file's bytes: it runs beside the pictures, which decode here.
-            compressed.emplace_back(&file, std::async(std::launch::async, [&file] {
-                return compressed_texture::decode(file.bytes, file.address);
-            }));
+            compressed.push_back(&file);
             break;
         case FileKind::Atlas:
             atlases.push_back(&file);
@@ -152,11 +169,12 @@ void AssetQueue::processAll() {
             break;
         }
     }
-    for (const Loaded* file : pictures) {
+    // Textures first, then the atlases and fonts that stand on them.
+    for (Loaded* file : pictures) {
         processPicture(*file);
     }
-    for (auto& [file, unpacking] : compressed) {
-        processCompressed(*file, unpacking);
+    for (Loaded* file : compressed) {
+        processCompressed(*file);
     }
     for (const Loaded* file : atlases) {
         processAtlas(*file);
@@ -169,23 +187,21 @@ void AssetQueue::processAll() {
     report(1);
 }
 
-void AssetQueue::processPicture(const Loaded& file) {
-    std::string error;
-    auto pixels = picture::decode(file.bytes, &error, {}, file.address);
-    if (!pixels) {
-        failed(error);
-        return;
-    }
-    const std::string name = nameOf(file.address);
-    textures_[name] = Texture::fromPixels(std::move(*pixels), scaleFactor_, false, useMipmaps_);
-    if (verbose_) {
-        log::debug("Made texture '{}'", name);
+void AssetQueue::processPicture(Loaded& file) {
+    try {
+        const std::string name = nameOf(file.address);
+        textures_[name] = Texture::fromPixels(std::move(*file.picture.get()), scaleFactor_, false, useMipmaps_);
+        if (verbose_) {
+            log::debug("Made texture '{}'", name);
+        }
+    } catch (const std::exception& e) {
+        failed(e.what());
     }
 }
 
-void AssetQueue::processCompressed(const Loaded& file, std::future<CompressedTexture>& unpacking) {
+void AssetQueue::processCompressed(Loaded& file) {
     try {
-        CompressedTexture first = unpacking.get();
+        CompressedTexture first = file.compressed.get();
         TextureOptions options = first.options;
         options.scale = scaleFactor_;
         // The first call hands over the pixels unpacked already; later ones, after a lost context, unpack the file's

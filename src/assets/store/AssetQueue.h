@@ -5,16 +5,18 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/io/Bytes.h"
+#include "platform/render/CompressedTexture.h"
+#include "platform/render/PixelImage.h"
 
 namespace tovik {
 
-struct CompressedTexture;
 class Texture;
 class TextureAtlas;
 class Timer;
@@ -68,11 +70,15 @@ private:
         std::string address;
         Bytes bytes;
         bool arrived = false;
+        // A picture or compressed texture is unpacked on a worker, from a copy of its bytes, as soon as they are in,
+        // beside the files still on their way.
+        std::future<std::optional<PixelImage>> picture;
+        std::future<CompressedTexture> compressed;
     };
-    void arrived();
+    void arrived(Loaded& file);
     void processAll();
-    void processPicture(const Loaded& file);
-    void processCompressed(const Loaded& file, std::future<CompressedTexture>& unpacking);
+    void processPicture(Loaded& file);
+    void processCompressed(Loaded& file);
     void processAtlas(const Loaded& file);
     void processFont(const Loaded& file);
     void failed(std::string message);

@@ -1,11 +1,14 @@
 #include "assets/store/Assets.h"
 
+#include <future>
+
 #include "assets/anim/AnimDecoder.h"
 #include "assets/anim/AnimManager.h"
 #include "assets/store/AssetQueue.h"
 #include "assets/store/EmbeddedFiles.h"
 #include "model/settings/ApplicationProperties.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/io/Picture.h"
 #include "platform/render/Texture.h"
 
@@ -171,6 +174,25 @@ std::shared_ptr<Texture> Assets::embeddedTexture(std::string_view member, bool r
     auto texture = Texture::fromPixels(std::move(*pixels), scaleFactor_, repeat, useMipmaps_ && !repeat);
     embedded_.emplace(std::string(member), texture);
     return texture;
+}
+
+void Assets::prepareEmbeddedTextures(std::initializer_list<std::string_view> members) {
+    std::vector<std::pair<std::string_view, std::future<std::optional<PixelImage>>>> decoding;
+    for (const std::string_view member : members) {
+        if (embedded_.contains(member)) {
+            continue;
+        }
+        if (auto bytes = EmbeddedFiles::bytes(member)) {
+            decoding.emplace_back(
+                member, WorkerPool::shared().run([bytes = std::move(bytes)] { return picture::decode(*bytes); }));
+        }
+    }
+    for (auto& [member, pixels] : decoding) {
+        if (std::optional<PixelImage> decoded = pixels.get()) {
+            embedded_.emplace(std::string(member),
+                              Texture::fromPixels(std::move(*decoded), scaleFactor_, false, useMipmaps_));
+        }
+    }
 }
 
 void Assets::dispose() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +93,9 @@ public:
 
     /// A texture of an embedded picture, made on first use; none, logged, when the file is missing or damaged.
     [[nodiscard]] std::shared_ptr<Texture> embeddedTexture(std::string_view member, bool repeat = false);
+    /// Decodes several embedded pictures side by side, for the `embeddedTexture` calls that follow: the start-up
+    /// pictures are wanted all at once, before the first frame. One that fails is left to that call to report.
+    void prepareEmbeddedTextures(std::initializer_list<std::string_view> members);
     /// The store underneath.
     [[nodiscard]] AssetQueue& manager() { return *manager_; }
 

@@ -3,6 +3,9 @@
 #include "field/GameScene.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Random.h"
+#include "platform/display/DisplayEvents.h"
+
+#include <cmath>
 
 #include <numbers>
 
@@ -10,6 +13,46 @@ namespace tovik {
 
 FriendBubble::FriendBubble(std::unique_ptr<BubbleData> data, std::string animClass)
     : Bubble(std::move(data)), animClass_(std::move(animClass)) {}
+
+void FriendBubble::created() {
+    Bubble::created();
+    addEventListener(display_events::REMOVED_FROM_STAGE, this, &FriendBubble::handler_removedFromStage);
+    addEventListener(display_events::ADDED_TO_STAGE, this, &FriendBubble::handler_addedToStage);
+}
+
+void FriendBubble::handler_removedFromStage() {
+    // Only the running field puffs: one that is gone or going has no clock left to wait on.
+    auto* scene = data().scene();
+    auto* holder = parent();
+    if (!scene || scene != GameScene::current() || !holder || puff_ != 0) {
+        return;
+    }
+    std::weak_ptr<Object> weak = shared_from_this();
+    std::weak_ptr<Object> layer = holder->shared_from_this();
+    const Point at{std::trunc(x()), std::trunc(y())};
+    puff_ = scene->timeline().after(0, [this, weak, layer, scene, at] {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        puff_ = 0;
+        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(layer.lock())) {
+            scene->showFrames("explosions/puff", *container, at);
+            if (!puffSound.empty()) {
+                scene->playSound(puffSound);
+            }
+        }
+    });
+}
+
+void FriendBubble::handler_addedToStage() {
+    if (puff_ != 0) {
+        if (auto* scene = data().scene(); scene && scene == GameScene::current()) {
+            scene->timeline().cancel(puff_);
+        }
+        puff_ = 0;
+    }
+}
 
 void FriendBubble::updateView(const std::string&) {
     look_.build(*this, animClass_, 1, false, std::nullopt);

@@ -45,7 +45,11 @@ public:
     std::vector<std::string> idleList{"idle", "idle2", "idle3"};
 
 protected:
+    void created() override;
     virtual void handler_modeChanged() {}
+    /// Leaving the stage, the bubble vanishes in a puff where it stood, unless it is back on the next frame.
+    void handler_removedFromStage();
+    void handler_addedToStage();
     /// Throws "already registered!" for a name given before.
     void addDestructionLogic(const std::string& name, std::function<bool()> check);
 
@@ -58,6 +62,7 @@ private:
 
     std::string animClass_;
     FrameTimeline::Id idle_ = 0;
+    FrameTimeline::Id puff_ = 0;
     std::vector<std::pair<std::string, std::function<bool()>>> checks_;
 };
 

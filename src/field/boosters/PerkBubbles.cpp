@@ -21,8 +21,15 @@ bool PenguinBubble::canStrew(const std::string& type) {
 }
 
 void PenguinBubble::handler_modeChanged() {
-    if (auto* scene = data().scene(); scene && mode() == BubbleMode::FLY) {
-        scene->playSound("BeeSound_2");
+    auto* scene = data().scene();
+    if (!scene) {
+        return;
+    }
+    // Its buzz lasts the flight.
+    if (mode() == BubbleMode::FLY) {
+        scene->playSound("BeeSound_2", SoundStart::Restart, 10);
+    } else {
+        scene->stopSound("BeeSound_2");
     }
 }
 

@@ -56,6 +56,7 @@ public:
     /// Draws a colour other than the current one, where there is one.
     void frogReload() { dismissType(std::string(currentType_)); }
     [[nodiscard]] const std::string& currentType() const { return currentType_; }
+    [[nodiscard]] std::string aimColour() const override { return currentType_; }
     [[nodiscard]] const std::vector<std::string>& pool() const { return pool_; }
 
 private:

@@ -57,7 +57,7 @@ void AddingBubblesBubble::destroyOnStage() {
         return;
     }
     scene->addBubblesInCannon(counter());
-    scene->playSound("BonusSound");
+    scene->playSound("BonusSound", SoundStart::Restart);
 }
 
 } // namespace tovik

@@ -27,9 +27,9 @@ void ClipBubble::toTop() {
     }
 }
 
-void ClipBubble::sound(const std::string& key) const {
+void ClipBubble::sound(const std::string& key, SoundStart start) const {
     if (auto* scene = data().scene()) {
-        scene->playSound(key);
+        scene->playSound(key, start);
     }
 }
 

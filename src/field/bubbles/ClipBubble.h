@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/Bubble.h"
+#include "field/FieldInterfaces.h"
 #include "field/bubbles/ClipLook.h"
 #include "platform/motion/Timer.h"
 
@@ -35,7 +36,7 @@ protected:
     [[nodiscard]] bool surrounded() const { return attachedNeighbours().size() >= 6; }
     /// Draws this bubble over the rest of its layer.
     void toTop();
-    void sound(const std::string& key) const;
+    void sound(const std::string& key, SoundStart start = SoundStart::Once) const;
     /// Starts a timer that calls `onFire` every `delayMs` until the bubble goes.
     void startTimer(double delayMs, std::function<void()> onFire);
     [[nodiscard]] Timer* timer() const { return timer_.get(); }

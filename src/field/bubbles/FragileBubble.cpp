@@ -28,7 +28,7 @@ void FragileBubble::gameOver() {
     ++gameOvers_;
     look_.play("Ding_boon");
     look_.queue("Ding_leaf");
-    sound("GameOverBubble_4");
+    sound("GameOverBubble_4", SoundStart::Restart);
 }
 
 void FragileBubble::revert() {

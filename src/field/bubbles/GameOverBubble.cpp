@@ -37,7 +37,7 @@ void GameOverBubble::transitTo(int count, bool silently) {
     const int step = overData().counter() - count;
     look_.play(step == 0 ? std::string("idle") : "fall_" + std::to_string(step));
     if (!silently) {
-        sound("GameOverBubble_" + std::to_string(step));
+        sound("GameOverBubble_" + std::to_string(step), SoundStart::Restart);
     }
 }
 

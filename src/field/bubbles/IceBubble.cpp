@@ -42,7 +42,7 @@ void IceBubble::freeze(Bubble& target) {
     look_.queue("flew");
     look_.queue("up");
     target.data().setIsFreeze(true);
-    sound("FreezeBall");
+    sound("FreezeBall", SoundStart::Overlap);
     auto* scene = data().scene();
     if (!_snowFakeIcon || !scene) {
         target.updateView();

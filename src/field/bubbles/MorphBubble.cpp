@@ -1,6 +1,7 @@
 #include "field/bubbles/MorphBubble.h"
 
 #include "field/GameScene.h"
+#include "platform/display/Image.h"
 
 #include <numbers>
 
@@ -11,7 +12,11 @@ MorphBubble::MorphBubble(std::unique_ptr<BubbleData> data) : Bubble(std::move(da
 void MorphBubble::created() {
     _iconContainer = make<Sprite>();
     _iconContainer->setScale(1.4f);
-    icon_ = make<Sprite>();
+    if (auto texture = picture("bubbles/morph_color_s")) {
+        icon_ = make<Image>(texture);
+        icon_->alignPivotToCentre();
+        icon_->setTouchable(false);
+    }
     Bubble::created();
     spin();
 }
@@ -40,15 +45,50 @@ void MorphBubble::updateView(const std::string&) {
     const auto& data = morphData();
     viewFactory(data.type1, "_morph");
     if (_fakeIcon && _fakeIcon->parent()) {
-        _fakeIcon->removeFromParent();
+        fadeOutCopy();
     }
     iconTint_ = data.type1 == BubbleData::TYPE_3 && data.type2 == BubbleData::TYPE_5
                     ? 0xFF6600
                     : BubbleData::getColorByType(data.type2);
-    if (_iconContainer && icon_) {
-        _iconContainer->addChild(icon_);
+    if (_iconContainer) {
+        if (icon_) {
+            icon_->setColor(iconTint_);
+            _iconContainer->addChild(icon_);
+        }
         addChild(_iconContainer);
     }
+}
+
+void MorphBubble::fadeOutCopy() {
+    auto* scene = data().scene();
+    if (!scene) {
+        _fakeIcon->removeFromParent();
+        return;
+    }
+    // Off the turning container onto the ball itself, where it keeps the angle it had.
+    _fakeIcon->setRotation(_fakeIcon->rotation() + (_iconContainer ? _iconContainer->rotation() : 0));
+    _fakeIcon->setScale(_fakeIcon->scaleX() * (_iconContainer ? _iconContainer->scaleX() : 1));
+    addChild(_fakeIcon);
+    scene->timeline().cancel(fade_);
+    const float scale = _fakeIcon->scaleX();
+    const float rotation = _fakeIcon->rotation();
+    std::weak_ptr<Object> weak = shared_from_this();
+    fade_ = scene->timeline().tween(
+        SWAP_FRAMES,
+        [weak, this, scale, rotation](double t) {
+            if (weak.lock() && _fakeIcon) {
+                const auto f = static_cast<float>(t);
+                _fakeIcon->setScale(scale + (2 - scale) * f);
+                _fakeIcon->setRotation(rotation + static_cast<float>(std::numbers::pi) * f);
+                _fakeIcon->setAlpha(1 - f);
+            }
+        },
+        [weak, this] {
+            if (weak.lock() && _fakeIcon) {
+                fade_ = 0;
+                _fakeIcon->removeFromParent();
+            }
+        });
 }
 
 std::optional<std::string> MorphBubble::matchColour() const {
@@ -66,17 +106,26 @@ void MorphBubble::tick() {
         return;
     }
     if (auto* scene = data.scene()) {
-        scene->playSound("Morph");
+        scene->playSound("Morph", SoundStart::Restart);
     }
     std::swap(data.type1, data.type2);
-    if (!_fakeIcon) {
-        _fakeIcon = make<Sprite>();
-    }
-    _fakeIcon->setAlpha(1);
-    _fakeIcon->setScale(1);
-    _fakeIcon->setRotation(icon_ ? icon_->rotation() : 0);
-    if (_iconContainer) {
-        _iconContainer->addChild(_fakeIcon);
+    if (icon_) {
+        if (!_fakeIcon) {
+            _fakeIcon = make<Image>(icon_->texture());
+            _fakeIcon->alignPivotToCentre();
+            _fakeIcon->setTouchable(false);
+        }
+        if (auto* scene = data.scene()) {
+            scene->timeline().cancel(fade_);
+            fade_ = 0;
+        }
+        _fakeIcon->setAlpha(1);
+        _fakeIcon->setScale(1);
+        _fakeIcon->setRotation(icon_->rotation());
+        _fakeIcon->setColor(iconTint_);
+        if (_iconContainer) {
+            _iconContainer->addChild(_fakeIcon);
+        }
     }
     auto* scene = data.scene();
     if (!scene) {
@@ -86,7 +135,7 @@ void MorphBubble::tick() {
     if (swap_ != 0) {
         scene->timeline().cancel(swap_);
     }
-    const float from = _fakeIcon->rotation();
+    const float from = _fakeIcon ? _fakeIcon->rotation() : 0;
     std::weak_ptr<Object> weak = shared_from_this();
     swap_ = scene->timeline().tween(
         SWAP_FRAMES,
@@ -109,9 +158,11 @@ void MorphBubble::dispose() {
     if (auto* scene = data().scene()) {
         scene->timeline().cancel(swap_);
         scene->timeline().cancel(spin_);
+        scene->timeline().cancel(fade_);
     }
     swap_ = 0;
     spin_ = 0;
+    fade_ = 0;
     Bubble::dispose();
 }
 

@@ -35,12 +35,17 @@ private:
     /// The icon turns once every 180 frames for as long as the ball lives.
     void spin();
 
-    Ref<Sprite> _fakeIcon;
+    /// Leaves the ball turning and fading, once the new colour shows.
+    void fadeOutCopy();
+
+    // The icon and its fading copy; none when the picture is missing.
+    Ref<Image> _fakeIcon;
     Ref<Sprite> _iconContainer;
-    Ref<Sprite> icon_;
+    Ref<Image> icon_;
     std::uint32_t iconTint_ = 0xFFFFFF;
     FrameTimeline::Id swap_ = 0;
     FrameTimeline::Id spin_ = 0;
+    FrameTimeline::Id fade_ = 0;
 };
 
 } // namespace tovik

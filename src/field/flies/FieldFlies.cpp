@@ -4,6 +4,7 @@
 #include "field/GameScene.h"
 #include "field/bubbles/AddingBubblesBubble.h"
 #include "field/bubbles/ObstacleData.h"
+#include "model/settings/ApplicationProperties.h"
 #include "model/settings/ConfigBubbles.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -123,8 +124,9 @@ void FieldFlies::addFly(int type, Point at) {
     list->erase(list->begin() + index);
     _nextFlyFromLeft = !_nextFlyFromLeft;
 
-    const Point place{static_cast<float>(static_cast<int>(320 + point.x)),
-                      static_cast<float>(static_cast<int>(point.y))};
+    // The points are relative to the top centre of the field.
+    const Point place{static_cast<float>(static_cast<int>(ApplicationProperties::SCENE_CENTER_X + point.x)),
+                      static_cast<float>(static_cast<int>(ApplicationProperties::GAME_FIELD_Y + point.y))};
     auto body = make<PhysicsBody>(BodyKind::Static, place);
     body->addShape(PhysicsShape::circle(static_cast<float>(ConfigBubbles::flyRadius().value()), {}, MATERIAL_FLY,
                                         FieldPhysics::FILTER_FLY));
@@ -179,7 +181,8 @@ void FieldFlies::handler_flyCollision(PhysicsBody& flyBody, PhysicsBody& falling
     if (!fly || !scene_ || !scene_->baskets().isFalling(falling)) {
         return;
     }
-    scene_->playSound("FlyCollision_" + std::to_string(static_cast<int>(1 + scene_->random().next() * 8)));
+    scene_->playSound("FlyCollision_" + std::to_string(static_cast<int>(1 + scene_->random().next() * 8)),
+                      SoundStart::Restart);
     recordOf(falling).points += fly->data().scoreByCollision();
     fly->onBubbleCollision();
     if (fly->data().type() == FlyData::FLY_TYPE_3) {

@@ -1,6 +1,7 @@
 #include "field/flies/Fly.h"
 
 #include "field/GameScene.h"
+#include "model/settings/ApplicationProperties.h"
 #include "platform/core/Random.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ void Fly::onBubbleCollision() {
 
 void Fly::beforeRemove() {
     std::weak_ptr<Object> weak = shared_from_this();
-    const float width = 640;
+    const auto width = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
     pending_.push_back(scene_->timeline().after(30 * chance(), [weak, this, width] {
         if (!weak.lock()) {
             return;

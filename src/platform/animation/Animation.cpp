@@ -29,7 +29,16 @@ std::optional<std::vector<std::shared_ptr<const Animation>>> Animation::fromArch
                                                                                     std::string_view archiveName,
                                                                                     float contentScale,
                                                                                     std::string* error) {
-    std::vector<TextureAtlas> atlases;
+    auto pictures = decodePictures(archive, archiveName, error);
+    if (!pictures) {
+        return std::nullopt;
+    }
+    return fromPictures(archive, std::move(*pictures), archiveName, contentScale, error);
+}
+
+std::optional<std::vector<PixelImage>> Animation::decodePictures(const AnimationArchive& archive,
+                                                                 std::string_view archiveName, std::string* error) {
+    std::vector<PixelImage> pictures;
     for (const AnimationAtlas& atlas : archive.atlases) {
         std::string why;
         auto pixels = picture::decode(atlas.png, &why, {}, atlas.description.imagePath);
@@ -39,10 +48,24 @@ std::optional<std::vector<std::shared_ptr<const Animation>>> Animation::fromArch
             }
             return std::nullopt;
         }
+        pictures.push_back(std::move(*pixels));
+    }
+    return pictures;
+}
+
+std::optional<std::vector<std::shared_ptr<const Animation>>>
+Animation::fromPictures(const AnimationArchive& archive, std::vector<PixelImage> pictures, std::string_view archiveName,
+                        float contentScale, std::string* error) {
+    if (pictures.size() != archive.atlases.size()) {
+        throw std::invalid_argument("an archive's animations need one picture for each atlas");
+    }
+    std::vector<TextureAtlas> atlases;
+    for (std::size_t i = 0; i < archive.atlases.size(); ++i) {
+        const AnimationAtlas& atlas = archive.atlases[i];
         try {
             // With mipmaps, as clips are often drawn well below their size.
-            atlases.emplace_back(Texture::fromPixels(std::move(*pixels), contentScale, false, true), atlas.description,
-                                 atlas.file);
+            atlases.emplace_back(Texture::fromPixels(std::move(pictures[i]), contentScale, false, true),
+                                 atlas.description, atlas.file);
         } catch (const std::exception& e) {
             if (error != nullptr) {
                 *error = fmt::format("{}: {}", archiveName, e.what());

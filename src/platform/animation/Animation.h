@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationDescription.h"
+#include "platform/render/PixelImage.h"
 
 namespace tovik {
 
@@ -24,6 +25,14 @@ public:
     /// archive and the picture at fault. `contentScale` is the atlases' pixels per point.
     [[nodiscard]] static std::optional<std::vector<std::shared_ptr<const Animation>>>
     fromArchive(const AnimationArchive& archive, std::string_view archiveName, float contentScale, std::string* error);
+    /// The first half of `fromArchive`, which is pure work on the archive's bytes and may run on any thread: the
+    /// pictures of its atlases, in the archive's order.
+    [[nodiscard]] static std::optional<std::vector<PixelImage>>
+    decodePictures(const AnimationArchive& archive, std::string_view archiveName, std::string* error);
+    /// The second half, on the thread that draws: the animations over pictures decoded by `decodePictures`.
+    [[nodiscard]] static std::optional<std::vector<std::shared_ptr<const Animation>>>
+    fromPictures(const AnimationArchive& archive, std::vector<PixelImage> pictures, std::string_view archiveName,
+                 float contentScale, std::string* error);
 
     [[nodiscard]] const std::string& id() const { return description_.id; }
     /// Frames a second; 0 when the animation does not say.

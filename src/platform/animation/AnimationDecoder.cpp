@@ -3,21 +3,36 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationArchiveFormat.h"
 #include "platform/core/Errors.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/motion/AnimationClock.h"
 
 namespace tovik {
+
+AnimationDecoder::Decoded AnimationDecoder::decode(std::vector<std::uint8_t> bytes, std::string name) {
+    Decoded decoded;
+    decoded.archive = animation_archive::read(bytes, name, &decoded.error);
+    if (decoded.archive) {
+        if (auto pictures = Animation::decodePictures(*decoded.archive, name, &decoded.error)) {
+            decoded.pictures = std::move(*pictures);
+        } else {
+            decoded.archive.reset();
+        }
+    }
+    return decoded;
+}
 
 void AnimationDecoder::start(std::vector<std::uint8_t> bytes, std::string archiveName, float contentScale) {
     if (running_) {
         throw IllegalOperationError(0, "the decoder is already decoding " + name_);
     }
-    bytes_ = std::move(bytes);
     name_ = std::move(archiveName);
     contentScale_ = contentScale;
     running_ = true;
     bundle_ = false;
     animations_ = {};
     error_.clear();
+    work_ = WorkerPool::shared().run(
+        [bytes = std::move(bytes), name = name_]() mutable { return decode(std::move(bytes), name); });
     AnimationClock::shared().add(selfAs<AnimationDecoder>());
 }
 
@@ -29,13 +44,13 @@ bool AnimationDecoder::poll() {
     if (!running_) {
         return false;
     }
-    const std::vector<std::uint8_t> bytes = std::move(bytes_);
-    bytes_ = {};
-    std::string error;
+    Decoded decoded = work_.get();
+    std::string error = std::move(decoded.error);
     bool ok = false;
-    if (auto archive = animation_archive::read(bytes, name_, &error)) {
-        if (auto animations = Animation::fromArchive(*archive, name_, contentScale_, &error)) {
-            bundle_ = archive->bundle;
+    if (decoded.archive) {
+        if (auto animations =
+                Animation::fromPictures(*decoded.archive, std::move(decoded.pictures), name_, contentScale_, &error)) {
+            bundle_ = decoded.archive->bundle;
             animations_ = std::move(*animations);
             ok = true;
         }
@@ -56,7 +71,8 @@ bool AnimationDecoder::poll() {
 void AnimationDecoder::dispose() {
     running_ = false;
     AnimationClock::shared().remove(this);
-    bytes_ = {};
+    // The worker reads its own copy of the bytes; what it makes is dropped.
+    work_ = {};
     EventDispatcher::dispose();
 }
 

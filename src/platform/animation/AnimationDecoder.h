@@ -1,21 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimationDescription.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/motion/Animatable.h"
+#include "platform/render/PixelImage.h"
 
 namespace tovik {
 
 class Animation;
 
-/// Turns the bytes of an animation archive into decoded animations. A decoding never completes inside `start`: a
-/// running decoder stands on the shared animation clock, and the clock's next advance (or an earlier `poll`) does
-/// the work and raises "complete" when it succeeded, or "error", with the message as data, when it did not. The
-/// clock does not keep the decoder alive: its owner does. Made by `make<AnimationDecoder>()`.
+/// Turns the bytes of an animation archive into decoded animations. A decoding never completes inside `start`: the
+/// archive is read and its pictures decoded on a worker thread, so that the archives started together decode side
+/// by side; a running decoder stands on the shared animation clock, and the clock's next advance (or an earlier
+/// `poll`) waits for that work, makes the textures and raises "complete" when it succeeded, or "error", with the
+/// message as data, when it did not. Finishing on that advance, whatever the worker's speed, keeps a seeded run the
+/// same from frame to frame. The clock does not keep the decoder alive: its owner does. Made by
+/// `make<AnimationDecoder>()`.
 class AnimationDecoder : public EventDispatcher, public Animatable {
 public:
     static constexpr const char* COMPLETE = "complete";
@@ -40,7 +47,15 @@ public:
     void dispose() override;
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    /// What the worker makes of the bytes.
+    struct Decoded {
+        std::optional<AnimationArchive> archive;
+        std::vector<PixelImage> pictures;
+        std::string error;
+    };
+    static Decoded decode(std::vector<std::uint8_t> bytes, std::string name);
+
+    std::future<Decoded> work_;
     std::string name_;
     float contentScale_ = 1;
     bool running_ = false;

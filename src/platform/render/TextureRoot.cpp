@@ -53,6 +53,52 @@ std::vector<std::uint8_t> premultiplied(const PixelImage& pixels) {
     return out;
 }
 
+/// Half of a premultiplied level in each direction (at least one pixel), each pixel the mean of the two by two it
+/// covers; the last row or column of an odd size is counted again.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& level, int width, int height, int& halfWidth,
+                                 int& halfHeight) {
+    halfWidth = std::max(1, width / 2);
+    halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(halfWidth) * static_cast<std::size_t>(halfHeight) * 4);
+    const auto at = [&](int x, int y) {
+        return (static_cast<std::size_t>(std::min(y, height - 1)) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(std::min(x, width - 1))) *
+               4;
+    };
+    std::size_t o = 0;
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const std::size_t a = at(2 * x, 2 * y), b = at(2 * x + 1, 2 * y), c = at(2 * x, 2 * y + 1),
+                              d = at(2 * x + 1, 2 * y + 1);
+            for (std::size_t k = 0; k < 4; ++k) {
+                out[o++] =
+                    static_cast<std::uint8_t>((level[a + k] + level[b + k] + level[c + k] + level[d + k] + 2) / 4);
+            }
+        }
+    }
+    return out;
+}
+
+/// Sends a premultiplied picture to the bound texture, whole or over the texture of that size that exists, with
+/// every smaller level when asked. The levels are made here: the software driver of the test machines compiles a
+/// shader for each glGenerateMipmap, 70 to 90 ms of the frame that first draws the texture.
+void sendLevels(std::vector<std::uint8_t> level, int width, int height, bool mipmaps, bool replace) {
+    for (int index = 0;; ++index) {
+        if (replace) {
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
+        if (!mipmaps || (width == 1 && height == 1)) {
+            return;
+        }
+        int halfWidth = 0, halfHeight = 0;
+        level = halved(level, width, height, halfWidth, halfHeight);
+        width = halfWidth;
+        height = halfHeight;
+    }
+}
+
 } // namespace
 
 TextureRoot::TextureRoot(Source source, PixelImage pixels, TextureOptions options)
@@ -93,12 +139,9 @@ void TextureRoot::replacePixels(PixelImage pixels) {
     pixelHeight_ = pixels_.height;
     if (name_ != 0 && epoch_ == registry().epoch && sameSize && !pixels_.isEmpty()) {
         // Same size: only the pixels go up again, into the texture that exists.
-        const std::vector<std::uint8_t> data = premultiplied(pixels_);
         glBindTexture(GL_TEXTURE_2D, name_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
-        if (options_.mipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        sendLevels(premultiplied(pixels_), pixelWidth_, pixelHeight_, options_.mipmaps, true);
         glBindTexture(GL_TEXTURE_2D, 0);
         gl::checkErrors("texture update");
         if (source_) {
@@ -165,14 +208,10 @@ void TextureRoot::upload() {
         failed_ = true;
         return;
     }
-    const std::vector<std::uint8_t> data = premultiplied(pixels_);
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
-    if (options_.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    sendLevels(premultiplied(pixels_), pixelWidth_, pixelHeight_, options_.mipmaps, false);
     glBindTexture(GL_TEXTURE_2D, 0);
     epoch_ = registry().epoch;
     if (!gl::checkErrors("texture upload")) {

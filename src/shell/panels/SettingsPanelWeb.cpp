@@ -1,8 +1,11 @@
 #include "shell/panels/SettingsPanelWeb.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/GestureEvent.h"
+#include "platform/input/TapGesture.h"
 #include "platform/motion/AnimationClock.h"
 #include "shell/dialog/DialogServices.h"
+#include "shell/panels/FullScreen.h"
 #include "shell/panels/OptionsController.h"
 #include "ui/controller/UIController.h"
 #include "ui/controller/UIResizeEvent.h"
@@ -47,6 +50,10 @@ void SettingsPanelWeb::created() {
     }
     options_ = make<OptionsController>(*layout_);
     addChild(screen_);
+    if (UIComponent* full = options_->fullscreenButton()) {
+        fullScreenTap_ = make<TapGesture>(*full, this);
+        fullScreenTap_->addEventListener(gesture_events::RECOGNIZED, this, [](Event&) { FullScreen::toggle(); });
+    }
     if (UIComponent* close = options_->closeButton()) {
         closeHomeY_ = close->y();
         close->setY(HIDDEN_Y);

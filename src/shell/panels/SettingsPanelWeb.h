@@ -8,6 +8,7 @@ namespace tovik {
 
 class LayoutController;
 class OptionsController;
+class TapGesture;
 class Tween;
 class UIScreenSizeContainer;
 
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<LayoutController> layout_;
     std::shared_ptr<OptionsController> options_;
     std::shared_ptr<UIScreenSizeContainer> screen_;
+    std::shared_ptr<TapGesture> fullScreenTap_;
     float closeHomeY_ = 0;
 };
 

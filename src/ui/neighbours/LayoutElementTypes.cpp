@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "model/settings/ApplicationProperties.h"
 #include "platform/controls/DeviceForm.h"
 #include "ui/managers/UIManager.h"
 #include "ui/managers/UITweenManager.h"
@@ -76,7 +77,7 @@ void startLayoutFramework(const Value& layoutFile, std::shared_ptr<IAssetManager
     registerLayoutElementTypes(neighbours);
     UIManager::inst().addPrototype(layoutFile);
     UIManager::inst().init(std::move(textures), std::move(translations), std::move(sounds));
-    if (DeviceForm::isPhone()) {
+    if (ApplicationProperties::IS_MOBILE && DeviceForm::isPhone()) {
         UIVariablesManager::current().setVariable(ui_variables::SCREEN_FIT, 0.95);
     }
 }

@@ -36,7 +36,8 @@ struct NeighbourViewTypes {
 void registerLayoutElementTypes(const NeighbourViewTypes& neighbours = {});
 
 /// Starts the layout views once the layout file has loaded, in the order they need: the element types, the
-/// documents, the ports; then, on a phone, the fit of the layouts bound to "screenFit" at 95 % of their parent.
+/// documents, the ports; then, on a phone of the mobile build, the fit of the layouts bound to "screenFit" at 95 % of
+/// their parent.
 void startLayoutFramework(const Value& layoutFile, std::shared_ptr<IAssetManager> textures,
                           std::shared_ptr<ILocalizationManager> translations, std::shared_ptr<ISoundManager> sounds,
                           const NeighbourViewTypes& neighbours = {});

@@ -283,10 +283,12 @@ void UIComponent::setFitScreen() {
     if (!clipContent()) {
         for (const auto& object : children()) {
             const auto* view = dynamic_cast<const UIComponent*>(object.get());
-            if (view == nullptr || !view->config_) {
+            if (view == nullptr) {
                 continue;
             }
-            double cw = view->config_->getWidth(this), ch = view->config_->getHeight(this);
+            // A view built without data has no size value and no align: its own size from this view's corner.
+            double cw = view->config_ ? view->config_->getWidth(this) : std::nan("");
+            double ch = view->config_ ? view->config_->getHeight(this) : std::nan("");
             if (std::isnan(cw)) {
                 cw = view->width();
             }
@@ -294,7 +296,7 @@ void UIComponent::setFitScreen() {
                 ch = view->height();
             }
             double x = 0, y = 0;
-            if (view->config_->align) {
+            if (view->config_ && view->config_->align) {
                 // The child's offset from its own align, plus the point of this view it is anchored to.
                 if (const auto& a = view->config_->align->horizontal) {
                     x = a->value == "left"     ? a->offset

@@ -131,6 +131,26 @@ TEST_F(RendererTest, TextureMemoryIsCountedAndFreedOnDispose) {
     EXPECT_FALSE(plain->isDisposed());
 }
 
+TEST_F(RendererTest, AMipmappedTextureDrawnSmallShowsTheMeanOfItsPixelsAlsoAfterNewPixels) {
+    // Stripes a pixel wide, of an odd size, so that every level halves unevenly down to one pixel.
+    PixelImage stripes = solidPixels(67, 35, 0x000000FF);
+    for (std::size_t i = 0; i < stripes.rgba.size(); i += 8) {
+        stripes.rgba[i] = stripes.rgba[i + 1] = stripes.rgba[i + 2] = 0xFF;
+    }
+    const auto texture = Texture::fromPixels(stripes, 1, false, true);
+    auto image = make<Image>(texture);
+    image->setSmoothing(TextureSmoothing::Trilinear);
+    image->setScale(1.0f / 8);
+    image->setPosition(40, 40);
+    stage->addChild(image);
+    const std::uint32_t grey = pixelAt(draw(*stage), 43, 42);
+    EXPECT_NEAR(static_cast<int>(grey >> 24), 128, 12);
+    EXPECT_EQ(grey >> 24, (grey >> 8) & 0xFF);
+
+    texture->root().replacePixels(solidPixels(67, 35, 0xFF0000FF));
+    EXPECT_EQ(pixelAt(draw(*stage), 43, 42), 0xFF0000FFu);
+}
+
 TEST_F(RendererTest, NewPixelsOfTheSameSizeGoIntoTheSameTexture) {
     const auto texture = Texture::fromPixels(solidPixels(4, 4, 0xFF0000FF));
     auto image = make<Image>(texture);
