@@ -51,10 +51,6 @@ def shots_for(number, t):
     return max(9, min(90, wins[need - 1] if need > 0 else 9))
 
 
-def round_to(value, step=500):
-    return int(round(value / step)) * step
-
-
 def quantile(values, q):
     values = sorted(values)
     return values[min(len(values) - 1, int(q * len(values)))]
@@ -69,7 +65,9 @@ def stars_for(t):
     values = [first, quantile(won, 0.33), quantile(won, 0.75)]
     out = []
     for value, low, high in zip(values, LOWS, HIGHS):
-        value = max(low, min(high, int(value // 500) * 500 if not out else round_to(value)))
+        # Rounded down, and the second and third strictly under the play they stand for: a star lights only
+        # above its threshold.
+        value = max(low, min(high, int(value // 500 if not out else (value - 1) // 500) * 500))
         if out and value <= out[-1]:
             value = out[-1] + 1000
         out.append(value)
