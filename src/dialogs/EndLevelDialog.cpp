@@ -139,6 +139,7 @@ void EndLevelDialog::fillWin() {
 void EndLevelDialog::fillLoss() {
     contractWins() = 0;
     layout().setLabelText("cost", info_->cost ? std::to_string(info_->cost->value()) : std::string());
+    layout().setChildVisible("costBadge", info_->cost != nullptr);
     const std::string& ident = info_->level->proto().ident();
     const std::string& reason = info_->reason;
     layout().setLabelText("endLevelHeaderTf",
