@@ -37,6 +37,8 @@ protected:
         const std::string served = read(peer->directory() / "settings");
         std::ofstream(standIn) << served << "store=standin\n";
         std::ofstream(noStore) << served;
+        // The bank is bought from on the map.
+        writeSeedPastTheFirstLevel(storage);
     }
 
     /// Runs a script of this folder in the test's folder, so that its pictures land there.
@@ -149,6 +151,7 @@ TEST_F(BankJourney, AnOfferShortOfDiamondsSellsAfterABankPurchaseAndEachOfferIsD
     for (const char* size : {"540x960", "1024x768"}) {
         SCOPED_TRACE(size);
         fs::remove_all(storage);
+        writeSeedPastTheFirstLevel(storage);
         const DriveRun run = drive("offers.drive", standIn, size);
         ASSERT_EQ(run.exit, 0) << run.errors;
         ASSERT_EQ(run.states.size(), 6u);

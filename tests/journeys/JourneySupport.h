@@ -98,6 +98,17 @@ inline void writeState(const fs::path& storage, const Value& player) {
     ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(list))));
 }
 
+/// The packaged seed, as a player who has passed the first level has it: two levels open, so that play leads to the
+/// map (a new player's play goes straight into the first level).
+inline void writeSeedPastTheFirstLevel(const fs::path& storage) {
+    const auto text = files::readText(fs::path(TOVIK_CONTENT_DIR) / "data/state.json");
+    const auto seed = text ? json::parse(*text) : std::nullopt;
+    ASSERT_TRUE(seed && seed->isObject()) << "the packaged seed state";
+    Value player = *seed;
+    player["levels"] = json::parse(R"([{"ident": "1", "points": 3000, "starsNum": 1}, {"ident": "2"}])").value();
+    writeState(storage, player);
+}
+
 class Journey : public ::testing::Test {
 protected:
     TempFolder folder;

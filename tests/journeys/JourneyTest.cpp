@@ -244,6 +244,7 @@ TEST_F(Journey, AMissingOrDamagedContentFileEndsTheStartWithItsNameOnStandardErr
 }
 
 TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
+    writeSeedPastTheFirstLevel(storage);
     const DriveRun run = drive(journey("map_round.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 4u);
@@ -263,6 +264,7 @@ TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
 }
 
 TEST_F(Journey, TheWheelADragWithItsGlideAndAnotherWindowMoveTheMapUnderThePointer) {
+    writeSeedPastTheFirstLevel(storage);
     const DriveRun run = drive(journey("map_moves.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 5u);

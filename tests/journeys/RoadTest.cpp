@@ -10,11 +10,13 @@ namespace {
 /// The levels whose first play opens with a tutorial.
 const std::set<int> kTutorials{1, 2, 3, 4, 5, 6, 7, 9};
 
-/// One try at a level from the start screen, by the road a player takes: the map's button, the start window's play,
-/// the tutorial closed, the bot's shots; then the end window and the map.
+/// One try at a level from the start screen, by the road a player takes: straight into the first level while it is
+/// the only one open, else the map's button and the start window's play; the tutorial closed, the bot's shots; then
+/// the end window and the map.
 std::string attempt(int level) {
-    std::string script = "wait startBtn\ntap startBtn\nwait screen map\nlevel " + std::to_string(level) +
-                         "\nwait startLevelDialog\ntap level:play\nwait screen scene\n";
+    std::string script = level == 1 ? "wait startBtn\ntap startBtn\nwait screen scene\n"
+                                    : "wait startBtn\ntap startBtn\nwait screen map\nlevel " + std::to_string(level) +
+                                          "\nwait startLevelDialog\ntap level:play\nwait screen scene\n";
     if (kTutorials.contains(level)) {
         script += "wait tutorialDialog\ntap close:root\n";
     }

@@ -92,6 +92,7 @@ TEST_F(SocialJourney, AGiftToTheSampleFriendsReachesTheGameServer) {
 }
 
 TEST_F(SocialJourney, ARequestForLivesFromTheLivesWindowReachesTheGameServer) {
+    writeSeedPastTheFirstLevel(storage);
     const DriveRun ask = drive(journey("social_ask.drive"), storage, settings());
     ASSERT_EQ(ask.exit, 0) << ask.errors;
     ASSERT_EQ(ask.states.size(), 1u);

@@ -54,8 +54,8 @@ DriveRun drive(const std::string& script, const std::string& options) {
     return run;
 }
 
-constexpr const char* kToFirstLevel = "wait startBtn\ntap startBtn\nwait screen map\nlevel 1\nwait startLevelDialog\n"
-                                      "tap level:play\nwait btnOk\ntap btnOk\nwait armed\n";
+// A new player's play leads straight into the first level, which opens with how to play.
+constexpr const char* kToFirstLevel = "wait startBtn\ntap startBtn\nwait btnOk\ntap btnOk\nwait armed\n";
 
 Value stateOf(const std::string& line) {
     auto parsed = json::parse(line);

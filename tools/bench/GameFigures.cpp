@@ -218,9 +218,7 @@ GameTiming runGame(const std::chrono::steady_clock::time_point started) {
         timing.startSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
         tap(host, "startBtn");
-        // From the map into the first level, which opens with its tutorial over the field.
-        tapFirstLevel(host);
-        tap(host, "btnPlay");
+        // A new player's play leads straight into the first level, which opens with its tutorial over the field.
         tap(host, "btnOk");
         timing.levelFrameMs = medianFrameMs([&host](int) {
             host.step();

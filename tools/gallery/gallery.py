@@ -58,9 +58,17 @@ class Driver:
         self.drive, self.content, self.work = drive, content, work
         self.env = dict(os.environ, SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy')
 
-    def run(self, name, lines, options=()):
-        """Runs a script in a fresh storage; gives the exit code, the states printed and the error text."""
+    def run(self, name, lines, options=(), past_first_level=False):
+        """Runs a script in a fresh storage; gives the exit code, the states printed and the error text. A new player's
+        play leads straight into the first level; one past it (two levels open) reaches the map."""
         storage = tempfile.mkdtemp(prefix=name + '.', dir=self.work)
+        if past_first_level:
+            with open(os.path.join(self.content, 'data', 'state.json')) as fh:
+                player = json.load(fh)
+            player['levels'] = [{'ident': '1', 'points': 3000, 'starsNum': 1}, {'ident': '2'}]
+            os.makedirs(os.path.join(storage, 'data'))
+            with open(os.path.join(storage, 'data', 'state.json'), 'w') as fh:
+                json.dump([player], fh)
         command = [self.drive, '--content', self.content, '--storage', storage, '--seed', '7',
                    '--time', str(START_TIME)] + list(options)
         done = subprocess.run(command, input='\n'.join(lines) + '\n', capture_output=True, text=True,
@@ -93,7 +101,7 @@ def shoot_dialog(driver, out, lang, key):
     """A dialog opened by its key over the map; none when it cannot be opened so."""
     shot = os.path.join(out, f'{key}_{lang}.png')
     code, states, errors = driver.run(f'{key}.{lang}', to_map() + [f'dialog {key}', 'frames 40', f'shot {shot}',
-                                                                    'state'], lang_options(lang))
+                                                                    'state'], lang_options(lang), past_first_level=True)
     if code != 0:
         if f'dialog {key}:' in errors:
             return key, None, errors.split(f'dialog {key}: ', 1)[-1]
@@ -102,19 +110,23 @@ def shoot_dialog(driver, out, lang, key):
 
 
 def shoot_road(driver, out, lang):
-    """The start screen, the map, and a first level from its start-level window to its end-level window."""
+    """The start screen and a new player's first level, from its tutorial to its end-level window; then, for a player
+    past it, the map and a level's start window."""
     names = ['start', 'map', 'startLevelDialog', 'tutorialDialog', 'level', 'endLevelDialog']
     shots = {n: os.path.join(out, f'{n}_{lang}.png') for n in names}
-    lines = ['wait startBtn', 'frames 30', f'shot {shots["start"]}', 'tap startBtn', 'wait screen map', 'frames 60',
-             f'shot {shots["map"]}', 'level 1', 'wait startLevelDialog', 'frames 40',
-             f'shot {shots["startLevelDialog"]}', 'tap level:play', 'wait screen scene', 'wait tutorialDialog',
-             'frames 60', f'shot {shots["tutorialDialog"]}', 'tap close:root', 'wait armed', 'frames 20',
-             f'shot {shots["level"]}', 'play', 'wait screen map', 'wait endLevelDialog', 'frames 40',
+    first = ['wait startBtn', 'frames 30', f'shot {shots["start"]}', 'tap startBtn', 'wait screen scene',
+             'wait tutorialDialog', 'frames 60', f'shot {shots["tutorialDialog"]}', 'tap close:root', 'wait armed',
+             'frames 20', f'shot {shots["level"]}', 'play', 'wait screen map', 'wait endLevelDialog', 'frames 40',
              f'shot {shots["endLevelDialog"]}', 'state']
-    code, states, errors = driver.run(f'road.{lang}', lines, lang_options(lang))
+    code, states, errors = driver.run(f'road.{lang}', first, lang_options(lang))
     if code != 0:
         raise DriveError(f'the road through the first level in {lang}: {errors}')
-    return [(n, shots[n]) for n in names], uncaught(states)
+    past = to_map() + [f'shot {shots["map"]}', 'level 1', 'wait startLevelDialog', 'frames 40',
+                       f'shot {shots["startLevelDialog"]}', 'state']
+    code, more, errors = driver.run(f'map.{lang}', past, lang_options(lang), past_first_level=True)
+    if code != 0:
+        raise DriveError(f'the map and a start window in {lang}: {errors}')
+    return [(n, shots[n]) for n in names], uncaught(states + more)
 
 
 def uncaught(states):

@@ -205,9 +205,17 @@ void GameController::startGame() {
 
 void GameController::startComponent() {
     ComponentManager* components = Application::components();
-    // Without the level map, play leads straight into the player's next open level.
-    if (components == nullptr || !components->isRegistered(ComponentRegistry::MAP)) {
+    // A new player, with only the first level open, goes straight into it; so does every player without the map.
+    if (components == nullptr || !components->isRegistered(ComponentRegistry::MAP) || god_->levels().amount() == 1) {
         startFirstLevel();
+        return;
+    }
+    showMap();
+}
+
+void GameController::showMap() {
+    ComponentManager* components = Application::components();
+    if (components == nullptr) {
         return;
     }
     ComponentControllerInfo args;
@@ -265,7 +273,7 @@ void GameController::startFirstLevel() {
                                  try {
                                      args.config = LevelFile::parse(textOf(level_->rawBytes()), url);
                                  } catch (const std::exception& e) {
-                                     system_->fail(std::string(e.what()));
+                                     firstLevelFailed(e.what());
                                      return;
                                  }
                                  level_->unload();
@@ -275,8 +283,22 @@ void GameController::startFirstLevel() {
                                  }
                              });
     level_->addEventListener(AssetEvent::ASSET_FAILED, this,
-                             [this](Event& event) { system_->fail(static_cast<AssetEvent&>(event).message()); });
+                             [this](Event& event) { firstLevelFailed(static_cast<AssetEvent&>(event).message()); });
     level_->load(proto.url());
+}
+
+void GameController::firstLevelFailed(const std::string& message) {
+    level_->unload();
+    ComponentManager* components = Application::components();
+    if (components == nullptr || !components->isRegistered(ComponentRegistry::MAP)) {
+        system_->fail(message);
+        return;
+    }
+    log::error("Level info file does not loaded correctly! {}", message);
+    if (auto preloader = DialogManager::lastPreloader()) {
+        preloader->close();
+    }
+    showMap();
 }
 
 bool GameController::checkMoney(const MoneyData& price, bool open) {

@@ -57,7 +57,10 @@ private:
     void onSilentSync();
     void initComponents();
     void startComponent();
+    void showMap();
     void startFirstLevel();
+    /// A first level that cannot be read leaves the player on the map, whose start window says so.
+    void firstLevelFailed(const std::string& message);
     void save(const Value& state);
 
     SystemController* system_;
