@@ -28,15 +28,6 @@ HttpRequest HttpRequest::post(std::string url, Fields form) {
     return request;
 }
 
-HttpRequest HttpRequest::postBody(std::string url, std::string body, std::string contentType) {
-    HttpRequest request;
-    request.method = Method::Post;
-    request.url = std::move(url);
-    request.body = std::move(body);
-    request.contentType = std::move(contentType);
-    return request;
-}
-
 std::string HttpClient::formEncode(const HttpRequest::Fields& fields) {
     std::string encoded;
     for (const auto& [name, value] : fields) {
@@ -222,18 +213,11 @@ struct HttpClient::State {
         ok = ok && set(CURLOPT_WRITEFUNCTION, receive);
         ok = ok && set(CURLOPT_WRITEDATA, &transfer);
         if (request.method == HttpRequest::Method::Post) {
-            std::string contentType;
-            if (!request.form.empty()) {
-                transfer.body = formEncode(request.form);
-                contentType = "application/x-www-form-urlencoded";
-            } else {
-                transfer.body = request.body;
-                contentType = request.contentType;
-            }
+            transfer.body = formEncode(request.form);
             ok = ok && set(CURLOPT_POST, 1L);
             ok = ok && set(CURLOPT_POSTFIELDS, transfer.body.data());
             ok = ok && set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
-            transfer.headers = curl_slist_append(transfer.headers, ("Content-Type: " + contentType).c_str());
+            transfer.headers = curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
         }
         for (const auto& [name, value] : request.headers) {
             transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
