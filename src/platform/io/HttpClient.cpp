@@ -68,7 +68,7 @@ bool isSecurityFailure(CURLcode code) {
 
 /// A request whose reply comes from the disk or from a refusal: it is answered in the next poll.
 struct Local {
-    HttpClient::Id id;
+    HttpClient::Id id = 0;
     HttpReply reply;
 };
 
@@ -254,7 +254,7 @@ const HttpSettings& HttpClient::settings() const {
     return state_->settings;
 }
 
-HttpClient::Id HttpClient::send(HttpRequest request, const Object& owner, Done done) {
+HttpClient::Id HttpClient::send(const HttpRequest& request, const Object& owner, Done done) {
     if (owner.weak_from_this().expired()) {
         throw ArgumentError(0, "A request's owner must be an object made by make()");
     }

@@ -85,7 +85,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     /// Starts a request. `owner` must be an object made by `make`.
-    Id send(HttpRequest request, const Object& owner, Done done);
+    Id send(const HttpRequest& request, const Object& owner, Done done);
     /// Ends a request unheard; an id that has ended does nothing.
     void cancel(Id id);
 

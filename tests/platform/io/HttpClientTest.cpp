@@ -34,13 +34,13 @@ bool pumpUntil(HttpClient& client, Condition done) {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    HttpReply fetch(HttpRequest request, HttpSettings settings = {}) {
+    HttpReply fetch(const HttpRequest& request, HttpSettings settings = {}) {
         HttpClient client(app.path(), std::move(settings));
-        return fetchWith(client, std::move(request));
+        return fetchWith(client, request);
     }
-    HttpReply fetchWith(HttpClient& client, HttpRequest request) {
+    HttpReply fetchWith(HttpClient& client, const HttpRequest& request) {
         std::optional<HttpReply> reply;
-        client.send(std::move(request), *owner, [&reply](const HttpReply& r) { reply = r; });
+        client.send(request, *owner, [&reply](const HttpReply& r) { reply = r; });
         EXPECT_FALSE(reply) << "never inside the call that started it";
         EXPECT_TRUE(pumpUntil(client, [&] { return reply.has_value(); }));
         EXPECT_EQ(client.inFlight(), 0u);
