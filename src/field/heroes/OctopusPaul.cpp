@@ -67,8 +67,8 @@ void OctopusPaul::show(PartIndex index, Ref<Bubble> bubble) {
         show(other, nullptr);
     }
     Part& part = parts_[index];
-    part.held = bubble;
-    std::shared_ptr<DisplayObject> shown = bubble ? std::static_pointer_cast<DisplayObject>(bubble) : part.empty;
+    part.held = std::move(bubble);
+    std::shared_ptr<DisplayObject> shown = part.held ? std::static_pointer_cast<DisplayObject>(part.held) : part.empty;
     // The clip skips a replacer it already has, even one that was moved away since: put it back in any case.
     if (clip_->inner().replacement(part.id) == shown.get()) {
         clip_->setReplacer(part.id, nullptr);
