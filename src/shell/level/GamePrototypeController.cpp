@@ -252,7 +252,7 @@ void GamePrototypeController::onBubblesZero() {
         lossFlow("bad_no_bubbles", price, buy);
         return;
     }
-    std::function<void(bool)> done = [this, amount, price, buy](bool bought) {
+    std::function<void(bool)> done = [this, price, buy](bool bought) {
         buyDialog_.reset();
         if (bought) {
             buy();
@@ -425,7 +425,7 @@ void GamePrototypeController::lossFlow(const std::string& reason, std::shared_pt
         closeWindow();
         restart();
     });
-    window->addEventListener("buyBubbles", this, [this, carryOn, closeWindow](Event&) {
+    window->addEventListener("buyBubbles", this, [this, carryOn = std::move(carryOn), closeWindow](Event&) {
         closeWindow();
         // The play goes on, and can be offered and lost anew.
         DialogManager::endGroup(loss_);

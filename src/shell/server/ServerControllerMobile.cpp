@@ -75,7 +75,7 @@ double ServerControllerMobile::serverTime() const {
 }
 
 std::string ServerControllerMobile::loadPlayerInfo() {
-    const std::string ident = makeIdent();
+    std::string ident = makeIdent();
     std::optional<std::string> text = stateFile_ ? stateFile_->read() : std::nullopt;
     if (!text) {
         log::debug("No saved state to load; the game starts from its seed");
@@ -87,7 +87,7 @@ std::string ServerControllerMobile::loadPlayerInfo() {
 
 std::string ServerControllerMobile::savePlayerInfo(const Value& state, const std::string& locale) {
     (void)locale; // the state file keeps no locale
-    const std::string ident = makeIdent();
+    std::string ident = makeIdent();
     if (stateFile_) {
         Value list = Value::array();
         list.push(state);
@@ -174,7 +174,7 @@ void ServerControllerMobile::onFriendsBatch(const std::string& url, const HttpRe
 }
 
 std::string ServerControllerMobile::checkGifts() {
-    const std::string ident = EVENT_SERVER_CHECK_GIFTS;
+    std::string ident = EVENT_SERVER_CHECK_GIFTS;
     const auto base = serverBase();
     const auto token = serverToken();
     if (!base || !token) {
@@ -186,7 +186,7 @@ std::string ServerControllerMobile::checkGifts() {
 }
 
 std::string ServerControllerMobile::takeGiftsById(const std::vector<std::string>& ids) {
-    const std::string ident = EVENT_SERVER_TAKE_GIFTS_BY_ID;
+    std::string ident = EVENT_SERVER_TAKE_GIFTS_BY_ID;
     const auto base = serverBase();
     const auto token = serverToken();
     if (base && token) {
@@ -198,7 +198,7 @@ std::string ServerControllerMobile::takeGiftsById(const std::vector<std::string>
 }
 
 std::string ServerControllerMobile::getGiftsFriends() {
-    const std::string ident = EVENT_SERVER_GET_GIFTS_FRIENDS;
+    std::string ident = EVENT_SERVER_GET_GIFTS_FRIENDS;
     const auto base = serverBase();
     const auto token = serverToken();
     if (!base || !token) {
@@ -210,7 +210,7 @@ std::string ServerControllerMobile::getGiftsFriends() {
 }
 
 std::string ServerControllerMobile::sendGift(const std::string& giftId, const std::string& friendIds) {
-    const std::string ident = "sendGift";
+    std::string ident = "sendGift";
     const auto base = serverBase();
     const auto token = serverToken();
     if (base && token) {
@@ -223,7 +223,7 @@ std::string ServerControllerMobile::sendGift(const std::string& giftId, const st
 }
 
 std::string ServerControllerMobile::sendRequest(const std::string& requestId, const std::string& friendIds) {
-    const std::string ident = "sendRequest";
+    std::string ident = "sendRequest";
     const auto base = serverBase();
     const auto token = serverToken();
     if (base && token) {
@@ -237,7 +237,7 @@ std::string ServerControllerMobile::sendRequest(const std::string& requestId, co
 
 std::string ServerControllerMobile::facebookSync(const Value& state, const Object* owner, SyncDone done,
                                                  SyncFailed failed) {
-    const std::string ident = "sync_" + makeIdent();
+    std::string ident = "sync_" + makeIdent();
     OwnerLink link(owner, "a synchronisation");
     const auto base = serverBase();
     if (!base) {
@@ -371,7 +371,7 @@ void ServerControllerMobile::sendGuarded(const std::string& ident, HttpRequest r
     }
     const std::string url = request.url;
     auto id = std::make_shared<HttpClient::Id>();
-    *id = http_.send(std::move(request), *this,
+    *id = http_.send(request, *this,
                      [weak = weakSelfAs<ServerControllerMobile>(), id, ident, url, answers](const HttpReply& reply) {
                          if (auto self = weak.lock()) {
                              self->inFlight_.erase(*id);
