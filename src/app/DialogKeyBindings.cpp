@@ -20,7 +20,7 @@ void bindDialogKeys() {
     registerMapDialogs();
 }
 
-void connectDialogServices(Application& application, std::shared_ptr<IShellAnalytics> analytics) {
+void connectDialogServices(Application& application, const std::shared_ptr<IShellAnalytics>& analytics) {
     DialogServices::setScreenStateSetter([](const std::string& state) {
         if (Application* shown = Application::current()) {
             shown->state().setState(state);
@@ -51,7 +51,7 @@ void connectDialogServices(Application& application, std::shared_ptr<IShellAnaly
     });
 }
 
-void offerBoosterPack(const BoosterPrototype& booster, std::function<void(const BoosterPrototype&)> buy) {
+void offerBoosterPack(const BoosterPrototype& booster, const std::function<void(const BoosterPrototype&)>& buy) {
     if (!CustomizationController::isRegistered(DialogBindings::BOOSTER_BUY_DIALOG)) {
         return;
     }

@@ -15,9 +15,9 @@ void bindDialogKeys();
 
 /// Tells the dialogs what they follow of the shell: the screen state, which they may also ask for, and where their
 /// analytics go.
-void connectDialogServices(Application& application, std::shared_ptr<IShellAnalytics> analytics);
+void connectDialogServices(Application& application, const std::shared_ptr<IShellAnalytics>& analytics);
 
 /// Opens the booster pack offer; its buy button calls `buy` with the booster.
-void offerBoosterPack(const BoosterPrototype& booster, std::function<void(const BoosterPrototype&)> buy);
+void offerBoosterPack(const BoosterPrototype& booster, const std::function<void(const BoosterPrototype&)>& buy);
 
 } // namespace tovik

@@ -50,7 +50,7 @@ double BankWindowEntry::playerPrice(const BankProductData& product) {
 }
 
 std::string BankWindowEntry::currencyText(double price) {
-    const std::string code = playerCurrency();
+    std::string code = playerCurrency();
     const ILocalizationController* locale = ApplicationLocale::locale();
     if (locale != nullptr && locale->hasLocale("currencies", code)) {
         return translate("currencies", code, {Value(price)});

@@ -50,6 +50,7 @@ Ref<Bubble> Cannon::shift() {
     return bubble;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the cannon's swap is no value swap; a misuse throws, as documented.
 void Cannon::swap() {
     if (queue_.size() < 2) {
         throw RuntimeError(RuntimeError::Kind::Error, 0, "Can't swap, not enough bubbles");

@@ -31,7 +31,7 @@ public:
     /// Throws "Cannon queue is empty" on an empty queue.
     Ref<Bubble> shift();
     /// Throws "Can't swap, not enough bubbles" with fewer than two.
-    void swap();
+    void swap(); // NOLINT(bugprone-exception-escape): see Cannon.cpp
     void replace(const Ref<Bubble>& bubble, const Ref<Bubble>& replacer);
     void clear();
 

@@ -8,7 +8,7 @@ namespace {
 
 struct BasketEmitter {
     Point at;
-    float spread;
+    float spread = 0;
 };
 
 // Over each basket's mouth; the wider outer baskets spread their sparks wider.

@@ -35,16 +35,16 @@ public:
     /// Puts the trail on `layer` (again) with its emitter at `at`; it starts only when a shot is fired.
     void addTrail(Sprite& layer, Point at);
 
-    void startTrail(std::uint32_t colour);
+    void startTrail(std::uint32_t rgb);
     void moveTrail(Point at);
     void stopTrail();
 
     void startPops();
-    void movePop(Point at, std::uint32_t colour);
+    void movePop(Point at, std::uint32_t rgb);
     void stopPops();
 
     /// Basket 0 to 4 from the left bursts in the landed bubble's colour.
-    void burstBasket(int basket, std::uint32_t colour);
+    void burstBasket(int basket, std::uint32_t rgb);
 
     void advance(double seconds);
     void dispose();

@@ -89,7 +89,7 @@ BallSpec ballOf(const pugi::xml_node& node) {
 
 } // namespace
 
-LevelFile LevelFile::parse(std::string_view text, std::string fileName) {
+LevelFile LevelFile::parse(std::string_view text, const std::string& fileName) {
     pugi::xml_document document;
     auto result = document.load_buffer(text.data(), text.size());
     if (!result) {

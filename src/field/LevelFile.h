@@ -73,7 +73,7 @@ struct LevelFile {
     [[nodiscard]] double star1() const;
 
     /// Reads a document; throws `LevelFileError` for text that is not XML or lacks a required element.
-    [[nodiscard]] static LevelFile parse(std::string_view text, std::string fileName);
+    [[nodiscard]] static LevelFile parse(std::string_view text, const std::string& fileName);
     /// Reads a file from disk, with the same refusals and one for a file that cannot be read.
     [[nodiscard]] static LevelFile load(const std::string& path);
 };

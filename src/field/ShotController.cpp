@@ -18,30 +18,30 @@ constexpr int kLeftLimit = 6;
 constexpr float kMinimumRise = 0.08f;
 } // namespace
 
-Cell ShotController::pickCell(Cell b, double theta) {
+Cell ShotController::pickCell(Cell touched, double theta) {
     constexpr int R = BubbleGrid::RADIUS;
     constexpr int D = BubbleGrid::DIAM;
     constexpr int G = BubbleGrid::BUBBLES_VERTICAL_GAP;
     if (theta > -3 * kPi / 4 && theta <= -kPi / 2) {
-        Cell c{b.x + R, b.y + G};
-        return c.x >= kRightLimit ? Cell{b.x - R, b.y + G} : c;
+        Cell c{touched.x + R, touched.y + G};
+        return c.x >= kRightLimit ? Cell{touched.x - R, touched.y + G} : c;
     }
     if (theta > -kPi / 2 && theta <= -kPi / 4) {
-        Cell c{b.x - R, b.y + G};
-        return c.x <= kLeftLimit ? Cell{b.x + R, b.y + G} : c;
+        Cell c{touched.x - R, touched.y + G};
+        return c.x <= kLeftLimit ? Cell{touched.x + R, touched.y + G} : c;
     }
     if (theta <= -3 * kPi / 4 || theta >= 3 * kPi / 4) {
-        Cell c{b.x + D, b.y};
-        return c.x >= kRightLimit ? Cell{b.x + R, b.y + G} : c;
+        Cell c{touched.x + D, touched.y};
+        return c.x >= kRightLimit ? Cell{touched.x + R, touched.y + G} : c;
     }
     if (theta >= -kPi / 4 && theta < kPi / 4) {
-        Cell c{b.x - D, b.y};
-        return c.x <= kLeftLimit ? Cell{b.x - R, b.y + G} : c;
+        Cell c{touched.x - D, touched.y};
+        return c.x <= kLeftLimit ? Cell{touched.x - R, touched.y + G} : c;
     }
     if (theta >= kPi / 2) {
-        return {b.x + R, b.y - G};
+        return {touched.x + R, touched.y - G};
     }
-    return {b.x - R, b.y - G};
+    return {touched.x - R, touched.y - G};
 }
 
 Cell ShotController::pickCeilingCell(double contactX) {

@@ -43,11 +43,11 @@ std::optional<int> LayerContainer::indexOf(const DisplayObjectContainer* layer) 
     return found == indexByLayer_.end() ? std::nullopt : std::optional<int>(found->second);
 }
 
-DisplayObject& LayerContainer::addChild(std::shared_ptr<DisplayObject>) {
+DisplayObject& LayerContainer::addChild(const std::shared_ptr<DisplayObject>&) {
     throw IllegalOperationError(0, "Use addLayerChild method");
 }
 
-DisplayObject& LayerContainer::addChildAt(std::shared_ptr<DisplayObject>, int) {
+DisplayObject& LayerContainer::addChildAt(const std::shared_ptr<DisplayObject>&, int) {
     throw IllegalOperationError(0, "Use addLayer method");
 }
 

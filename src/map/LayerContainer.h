@@ -27,8 +27,8 @@ public:
     [[nodiscard]] std::optional<int> indexOf(const DisplayObjectContainer* layer) const;
 
     /// The stack keeps its own order: children are added by `addLayer` and `addLayerChild` only.
-    DisplayObject& addChild(std::shared_ptr<DisplayObject> child);
-    DisplayObject& addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    DisplayObject& addChild(const std::shared_ptr<DisplayObject>& child);
+    DisplayObject& addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
 
     /// Removes and disposes of every layer with all that is on it.

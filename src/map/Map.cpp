@@ -44,11 +44,11 @@ void Map::setViewport(const Rect& viewport) {
     }
 }
 
-DisplayObject& Map::addChild(std::shared_ptr<DisplayObject>) {
+DisplayObject& Map::addChild(const std::shared_ptr<DisplayObject>&) {
     throw IllegalOperationError(0, "Use addChildAtLayer method");
 }
 
-DisplayObject& Map::addChildAt(std::shared_ptr<DisplayObject>, int) {
+DisplayObject& Map::addChildAt(const std::shared_ptr<DisplayObject>&, int) {
     throw IllegalOperationError(0, "Use addChildAtLayer method");
 }
 

@@ -35,8 +35,8 @@ public:
     void setViewport(const Rect& viewport);
 
     /// Elements go onto layers only.
-    DisplayObject& addChild(std::shared_ptr<DisplayObject> child);
-    DisplayObject& addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    DisplayObject& addChild(const std::shared_ptr<DisplayObject>& child);
+    DisplayObject& addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
 
     /// Removes and disposes of every layer with every element on it.
     void dispose() override;

@@ -162,7 +162,7 @@ TEST_F(Loading, DescriptionsKindsAndDisposal) {
     EXPECT_EQ(atlas->key(), "");
     EXPECT_EQ(atlas->type(), "");
     EXPECT_TRUE(atlas->rawBytes().empty());
-    EXPECT_THROW(make<PNGAtlasAsset>(std::nullopt), ArgumentError);
+    EXPECT_THROW((void)make<PNGAtlasAsset>(std::nullopt), ArgumentError);
 
     heard = {};
     auto picture = loaded<PNGAsset>("img/ui.png");

@@ -84,9 +84,9 @@ TEST(LocaleIdents, LanguagesMapToTheSixLocalesAndTheRestToEnglish) {
 TEST(LocaleTexts, PluralFormsFollowTheLocalesRule) {
     using locale_text::PluralForm;
     struct Case {
-        const char* locale;
+        const char* locale = "";
         Value number;
-        PluralForm form;
+        PluralForm form{};
     };
     for (const Case& c :
          {Case{"de_DE", 1, PluralForm::One}, Case{"de_DE", 21, PluralForm::One}, Case{"de_DE", 101, PluralForm::One},

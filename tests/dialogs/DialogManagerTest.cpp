@@ -191,7 +191,8 @@ TEST_F(DialogManagerTest, TheRegistryBuildsByKeyWithUpToElevenArguments) {
 
 TEST_F(DialogManagerTest, AButtonThatClosesItsDialogRunsOnAndTheCloseButtonAnswersOnce) {
     std::vector<std::string> answers;
-    const DialogParams params{std::function<void(std::string)>([&](std::string what) { answers.push_back(what); })};
+    const DialogParams params{
+        std::function<void(std::string)>([&](std::string what) { answers.push_back(std::move(what)); })};
     auto first = DialogManager::open("a", false, params);
     step(2);
     std::weak_ptr<Dialog> watch = first;
@@ -211,7 +212,8 @@ TEST_F(DialogManagerTest, AButtonThatClosesItsDialogRunsOnAndTheCloseButtonAnswe
 
 TEST_F(DialogManagerTest, TheShadeKeepsTouchesFromTheDialogsBelow) {
     std::vector<std::string> answers;
-    const DialogParams params{std::function<void(std::string)>([&](std::string what) { answers.push_back(what); })};
+    const DialogParams params{
+        std::function<void(std::string)>([&](std::string what) { answers.push_back(std::move(what)); })};
     auto below = DialogManager::open("a", false, params);
     auto above = DialogManager::open("b", false, {std::function<void(std::string)>{}});
     step(2);
@@ -225,7 +227,8 @@ TEST_F(DialogManagerTest, TheShadeKeepsTouchesFromTheDialogsBelow) {
 
 TEST_F(DialogManagerTest, EndingAGroupDropsItsDialogsUnansweredAndRefusesLaterOnes) {
     std::vector<std::string> answers;
-    const DialogParams params{std::function<void(std::string)>([&](std::string what) { answers.push_back(what); })};
+    const DialogParams params{
+        std::function<void(std::string)>([&](std::string what) { answers.push_back(std::move(what)); })};
     const DialogGroup play = DialogManager::beginGroup();
     auto other = DialogManager::open("a");
     auto offer = DialogManager::open("b", false, params, play);

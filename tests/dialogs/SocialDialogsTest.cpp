@@ -104,7 +104,7 @@ protected:
         }
         return model.addUser(id, state);
     }
-    void setFriends(std::vector<std::string> app, std::vector<std::string> others = {}) {
+    void setFriends(const std::vector<std::string>& app, const std::vector<std::string>& others = {}) {
         const auto list = [](const std::vector<std::string>& ids) {
             Value out = Value::array();
             for (const auto& id : ids) {

@@ -16,7 +16,7 @@ using testing::bubbleAt;
 constexpr const char* hc = R"(type="honeycomb")";
 
 /// A ceiling row of honeycomb with the given cells replaced, so that no shot here clears the ceiling.
-std::vector<std::string> ceiling(std::vector<std::pair<int, const char*>> cells) {
+std::vector<std::string> ceiling(const std::vector<std::pair<int, const char*>>& cells) {
     std::vector<std::string> row(11, hc);
     for (const auto& [column, ball] : cells) {
         row[static_cast<std::size_t>(column)] = ball;

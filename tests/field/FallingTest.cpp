@@ -16,7 +16,7 @@ using testing::levelText;
 struct Flight {
     Point start;
     Point impulse;
-    int basket;
+    int basket = 0;
 };
 
 // A body far from everything flies outside the space; it must fly exactly as the space would fly it, come back in

@@ -92,7 +92,7 @@ TEST(Cannon, EventsAndErrors) {
     EXPECT_EQ(cannon.shift(), c);
     EXPECT_EQ(cannon.alternate(), nullptr);
     EXPECT_EQ(cannon.getBubbleAt(5), nullptr);
-    EXPECT_THROW(make<Bubble>(nullptr), ArgumentError);
+    EXPECT_THROW((void)make<Bubble>(nullptr), ArgumentError);
 }
 
 TEST(BubbleShuffler, LuckyPicksRotateTheQueue) {

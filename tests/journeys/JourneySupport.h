@@ -73,7 +73,7 @@ inline DriveRun drive(const std::string& script, const fs::path& storage, const 
 
 /// A copy of the content build in which some levels (by number) are built from these journeys' own level sources.
 inline fs::path contentWith(const fs::path& folder, const std::vector<std::pair<int, std::string>>& levels) {
-    const fs::path content = folder / "content";
+    fs::path content = folder / "content";
     fs::copy(TOVIK_CONTENT_DIR, content, fs::copy_options::recursive);
     for (const auto& [number, source] : levels) {
         const std::string xml = pack::levelXml(pack::readLevel(read(journey("levels") / source), source));

@@ -70,8 +70,8 @@ protected:
         info.view = [this](const ComponentRegistration& registered, const ComponentControllerInfo& args) {
             return make<View>(registered, args, log);
         };
-        info.controller = [this, onDestruct](const std::shared_ptr<AbstractComponent>& view,
-                                             const ComponentControllerInfo& args) {
+        info.controller = [this, onDestruct = std::move(onDestruct)](const std::shared_ptr<AbstractComponent>& view,
+                                                                     const ComponentControllerInfo& args) {
             return make<LoggingController>(view, args, log, onDestruct);
         };
         manager->add(info);

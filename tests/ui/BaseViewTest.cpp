@@ -224,7 +224,7 @@ TEST_F(BaseView, CtrlShiftDSwitchesTheDebugOverlays) {
 TEST_F(BaseView, ScreenContainersCoverTheScreenAndScaleDialogsOnPhones) {
     struct Case {
         Rect viewport;
-        float scale;
+        float scale = 1;
         Point position;
     };
     const Case cases[] = {{{0, 0, 1024, 1820}, 1.6f, {-307.2f, -546}},

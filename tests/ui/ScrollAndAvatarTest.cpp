@@ -120,7 +120,7 @@ protected:
         writePng(pixels(64, 32), (directory / "friends/ann.png").string());
         writePng(pixels(3000, 4), (directory / "friends/banner.png").string());
         std::ofstream(directory / "friends/broken.png") << "not a picture";
-        std::ofstream(directory / "friends/empty.png");
+        std::ofstream(directory / "friends/empty.png").close();
         http = std::make_unique<HttpClient>(directory);
         AvatarLoader::setHttpClient(http.get());
     }

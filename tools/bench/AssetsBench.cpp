@@ -35,7 +35,7 @@ bench::Result bestOfThree(Start start) {
         bool done = false;
         const auto began = std::chrono::steady_clock::now();
         [[maybe_unused]] const auto keep = start(done);
-        while (!done) {
+        while (!done) { // NOLINT(bugprone-infinite-loop): the load's callback, run by the polls, sets it
             http.poll();
             TimerService::shared().poll();
             AnimationClock::shared().advanceTime(1.0 / 60);

@@ -65,7 +65,7 @@ constexpr int kWarmRounds = 5;
 
 struct Reply {
     GameTiming timing;
-    char error[240];
+    char error[240] = {};
 };
 
 /// The last layout element of that ident in drawing order whose chain of ancestors shows, as a player sees it.

@@ -85,7 +85,7 @@ namespace {
 
 struct Reply {
     scene::Timing timing;
-    char error[240];
+    char error[240] = {};
 };
 
 /// Runs one loop in a fresh process and hands back its timing.

@@ -61,7 +61,7 @@ public:
     /// reason. Returns the exit code: 0, or 1 after a failure.
     int run(std::istream& script, std::ostream& err);
     /// Runs one line; throws `DriveError` when it cannot be carried out.
-    void runLine(const std::string& text);
+    void runLine(const std::string& raw);
 
     // The parts that commands are made of.
 

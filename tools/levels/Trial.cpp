@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     }
     std::stringstream skinText;
     skinText << skinFile.rdbuf();
-    const std::string skin = skinText.str();
+    std::string skin = skinText.str();
     ApplicationProperties::setSkinSource([&skin] { return skin; });
     ApplicationProperties::resetSkinProperties();
     registerBubbleKinds();

@@ -411,7 +411,8 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+// A fault of the peer itself ends it with the runtime's message, which is what the tests that start it want to see.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app{"The local peer of the game's online services, for tests: loopback only."};
     std::string dataDir;
     int port = 0;

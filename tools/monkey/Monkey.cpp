@@ -73,7 +73,7 @@ std::uint64_t fold(std::uint64_t digest, const std::string& text) {
 
 } // namespace
 
-Monkey::Monkey(Driver& driver, Options options)
+Monkey::Monkey(Driver& driver, const Options& options)
     : driver_(driver), options_(options), random_(options.seed), window_(options.window) {
     report_.digest = 14'695'981'039'346'656'037ULL;
 }

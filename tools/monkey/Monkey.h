@@ -52,7 +52,7 @@ public:
         std::uint64_t digest = 0;
     };
 
-    Monkey(Driver& driver, Options options);
+    Monkey(Driver& driver, const Options& options);
 
     Report run();
 

@@ -7,11 +7,13 @@
 
 // The content build links libraries that keep caches alive until exit (fonts, type systems); those are not leaks of
 // ours.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this very name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:librsvg\nleak:libpango\nleak:libcairo\n";
 }
 
-int main(int argc, char** argv) {
+// A fault of the tool itself ends it with the runtime's message; the build's own errors are caught below.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     tovik::pack::BuildOptions options;
     options.jobs = std::max(1u, std::thread::hardware_concurrency());
     CLI::App app{"Builds the game's content: the sources under the content folder into the application folder."};

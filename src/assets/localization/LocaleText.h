@@ -22,7 +22,7 @@ enum class PluralForm { One = 1, Few = 2, Many = 3 };
 /// Every gender block replaced by its first form (`male`) or its second.
 [[nodiscard]] std::string resolveGender(std::string_view text, bool male);
 /// Plural blocks, then placeholders, for each argument in turn.
-[[nodiscard]] std::string resolveArguments(std::string_view text, std::span<const Value> args,
+[[nodiscard]] std::string resolveArguments(std::string_view source, std::span<const Value> args,
                                            std::string_view localeIdent);
 /// The form that a number takes: in en_US one for 1 and few for the rest; elsewhere by the last two digits of its
 /// decimal text (1, 21, 101 one; 2 to 4, 22 to 24 few; 0, 5 to 20, 111 to 114 many).

@@ -28,7 +28,7 @@ FontManager::FontManager() {
     }
     try {
         const std::string pageName(*EmbeddedFiles::pathOf("bitmapFontPage"));
-        const auto texture = compressed_texture::makeTexture(*page, pageName, 1.0f);
+        auto texture = compressed_texture::makeTexture(*page, pageName, 1.0f);
         auto font = BitmapFont::load(*description, *EmbeddedFiles::pathOf("bitmapFontDescription"),
                                      [&texture](const std::string&) { return texture; });
         BitmapFontLibrary::shared().registerFont(font, std::string(BITMAP_FONT_NAME));

@@ -91,6 +91,7 @@ void RandomFrogBubble::pick() {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy of its own, since pick() changes the current type.
 RandomFrogBubble& RandomFrogBubble::dismissType(std::string type, bool permanent) {
     auto inPool = std::find(pool_.begin(), pool_.end(), type);
     if (inPool != pool_.end()) {

@@ -25,8 +25,8 @@ double skinNumber(std::string_view key, bool hexadecimal) {
 
 } // namespace
 
-MapCloud::MapCloud(int width, std::shared_ptr<DisplayObjectContainer> overlay)
-    : overlay_(std::move(overlay)), width_(width) {
+MapCloud::MapCloud(int width, const std::shared_ptr<DisplayObjectContainer>& overlay)
+    : overlay_(overlay), width_(width) {
     setTouchable(false);
 }
 

@@ -22,7 +22,7 @@ public:
     static constexpr double PHASE_STEP = 0.01;
 
     /// `width` in map units; `overlay` is the unscaled container for the label, not owned.
-    MapCloud(int width, std::shared_ptr<DisplayObjectContainer> overlay);
+    MapCloud(int width, const std::shared_ptr<DisplayObjectContainer>& overlay);
 
     /// Builds the label anew for a map drawn at `scale`.
     void adjust(double scale);

@@ -43,7 +43,7 @@ std::string avatarAddress(const UserData& friendUser) {
 
 } // namespace
 
-MapLevelButtonFriends::MapLevelButtonFriends(std::vector<UserData*> friends) {
+MapLevelButtonFriends::MapLevelButtonFriends(const std::vector<UserData*>& friends) {
     if (friends.empty()) {
         throw ArgumentError(0, "Parameter friends must not be empty");
     }

@@ -31,7 +31,7 @@ public:
     static constexpr const char* HEART_NAME = "live";
 
     /// `friends` must not be empty; only the first four are shown.
-    explicit MapLevelButtonFriends(std::vector<UserData*> friends);
+    explicit MapLevelButtonFriends(const std::vector<UserData*>& friends);
 
     /// How far the fan is open, from 0 to 1.
     [[nodiscard]] double openness() const { return state_; }

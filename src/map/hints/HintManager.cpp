@@ -22,7 +22,7 @@ IHintable* hintableAt(DisplayObject* object) {
 
 } // namespace
 
-HintManager::HintManager(std::shared_ptr<DisplayObjectContainer> container) : container_(std::move(container)) {}
+HintManager::HintManager(const std::shared_ptr<DisplayObjectContainer>& container) : container_(container) {}
 
 void HintManager::created() {
     EventDispatcher::created();

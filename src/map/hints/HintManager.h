@@ -20,7 +20,7 @@ class IHintable;
 class HintManager : public EventDispatcher {
 public:
     /// `container` (the display root) holds the hint view and tells the hovers; not owned.
-    explicit HintManager(std::shared_ptr<DisplayObjectContainer> container);
+    explicit HintManager(const std::shared_ptr<DisplayObjectContainer>& container);
 
     /// The hover decision for the object under the pointer (none: nothing hintable), at a stage position.
     void processCustomTouch(IHintable* target, int x, int y);

@@ -55,7 +55,7 @@ Properties Properties::fromBytes(std::string_view bytes) {
 std::optional<std::string> Properties::getValueOrDefault(std::string_view key,
                                                          std::optional<std::string> fallback) const {
     auto it = values_.find(key);
-    return it == values_.end() ? fallback : std::optional<std::string>(it->second);
+    return it == values_.end() ? std::move(fallback) : std::optional<std::string>(it->second);
 }
 
 const std::string& Properties::getValueOrDie(std::string_view key) const {

@@ -53,7 +53,7 @@ DataContainer::Child DataContainer::addChildAt(Child child, int index) {
     return child;
 }
 
-void DataContainer::insert(Child child, int index) {
+void DataContainer::insert(const Child& child, int index) {
     children_.insert(children_.begin() + index, child);
     addChild_before(*child);
     child->setParent(this);

@@ -61,7 +61,7 @@ protected:
     virtual void checkCanBeAdded() const {}
 
 private:
-    void insert(Child child, int index);
+    void insert(const Child& child, int index);
     void checkIndex(int index) const;
     /// -1 when the node is not a child.
     [[nodiscard]] int indexOf(const Data* child) const;

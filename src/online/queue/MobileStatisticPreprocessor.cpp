@@ -97,7 +97,7 @@ void MobileStatisticPreprocessor::sendMessage(const std::string& messageType, co
     held_.push_back(Held{messageType, params});
 }
 
-void MobileStatisticPreprocessor::run(Step step, std::string sql, Value parameters) {
+void MobileStatisticPreprocessor::run(Step step, std::string sql, const Value& parameters) {
     running_ = true;
     worker_->run(std::move(sql), parameters, [this, step](const SqlResult& result) {
         running_ = false;
@@ -174,7 +174,7 @@ void MobileStatisticPreprocessor::insertHeld() {
     sql += "COMMIT;";
     held_.clear();
     trace("insert held");
-    run(Step::InsertHeld, std::move(sql), std::move(parameters));
+    run(Step::InsertHeld, std::move(sql), parameters);
 }
 
 void MobileStatisticPreprocessor::nextRow() {

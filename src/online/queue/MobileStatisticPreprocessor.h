@@ -94,7 +94,7 @@ private:
     };
 
     void onOpened(bool ok, const std::string& error);
-    void run(Step step, std::string sql, Value parameters = {});
+    void run(Step step, std::string sql, const Value& parameters = {});
     void finished(Step step, const SqlResult& result);
     /// Writes what is held, or lets the queue rest.
     void idle();

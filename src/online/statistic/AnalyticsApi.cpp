@@ -54,7 +54,7 @@ void IStatisticPreprocessor::deliverNow(AnalyticsApi& client, const std::string&
     client.sendMessage(messageType, params);
 }
 
-AnalyticsApi::AnalyticsApi(HttpClient* http, std::string apiKey, Options options)
+AnalyticsApi::AnalyticsApi(HttpClient* http, std::string apiKey, const Options& options)
     : http_(http), apiKey_(std::move(apiKey)), useHttps_(options.useHttps) {
     if (!options.host.empty()) {
         baseApiUrl_ = std::string(useHttps_ ? "https://" : "http://") + options.host + "/restv1/";

@@ -36,7 +36,7 @@ public:
     using UserId = std::optional<std::string>;
 
     /// `http` may be null: messages are then dropped.
-    AnalyticsApi(HttpClient* http, std::string apiKey, Options options);
+    AnalyticsApi(HttpClient* http, std::string apiKey, const Options& options);
 
     void setPreprocessor(std::shared_ptr<IStatisticPreprocessor> preprocessor);
     [[nodiscard]] const std::shared_ptr<IStatisticPreprocessor>& preprocessor() const { return preprocessor_; }

@@ -49,17 +49,16 @@ void debugText(const std::string& text) {
     }
 }
 
-Value subtypes(const StatisticManager::Text& st1, const StatisticManager::Text& st2,
-               const StatisticManager::Text& st3) {
+Value subtypes(StatisticManager::Text st1, StatisticManager::Text st2, StatisticManager::Text st3) {
     Value options = Value::object();
     if (st1) {
-        options["subtype1"] = *st1;
+        options["subtype1"] = std::move(*st1);
     }
     if (st2) {
-        options["subtype2"] = *st2;
+        options["subtype2"] = std::move(*st2);
     }
     if (st3) {
-        options["subtype3"] = *st3;
+        options["subtype3"] = std::move(*st3);
     }
     return options;
 }
@@ -206,7 +205,7 @@ void StatisticManager::trackEvent(const std::string& name, double level, double 
     if (!front().initialized) {
         return;
     }
-    Value options = subtypes(st1, st2, st3);
+    Value options = subtypes(std::move(st1), std::move(st2), std::move(st3));
     if (!std::isnan(level)) {
         options["level"] = std::trunc(level);
     }
@@ -220,7 +219,7 @@ void StatisticManager::trackRevenue(const std::string& revenueType, double value
     if (!front().initialized) {
         return;
     }
-    Value options = subtypes(st1, st2, st3);
+    Value options = subtypes(std::move(st1), std::move(st2), std::move(st3));
     options["type"] = revenueType;
     instance().trackRevenue(front().uid, loose::toInt32(loose::nanToZero(value)), options);
 }
@@ -230,7 +229,8 @@ void StatisticManager::trackInviteSent(const std::string& recipients, const std:
     if (!front().initialized) {
         return;
     }
-    instance().trackInviteSent(front().uid, recipients, trackingTag, subtypes(st1, st2, st3));
+    instance().trackInviteSent(front().uid, recipients, trackingTag,
+                               subtypes(std::move(st1), std::move(st2), std::move(st3)));
 }
 
 void StatisticManager::trackStreamPost(const std::string& trackingTag, const Value& options) {

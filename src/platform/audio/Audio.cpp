@@ -263,14 +263,6 @@ std::shared_ptr<Sound> Audio::openStream(Bytes bytes, const std::string& name, s
     return sound;
 }
 
-std::shared_ptr<Sound> Audio::openStreamFile(const std::filesystem::path& file, std::string* error) {
-    auto bytes = files::readBytes(file, error);
-    if (!bytes) {
-        return nullptr;
-    }
-    return openStream(std::move(*bytes), file.filename().string(), error);
-}
-
 std::optional<Audio::PlayId> Audio::play(const std::shared_ptr<Sound>& sound, PlayOptions options, Ended ended,
                                          const Object* owner) {
     if (!sound) {

@@ -59,8 +59,6 @@ public:
     /// A streamed sound, read as it plays. Only one stream plays at a time: starting another stops the first, which
     /// then ends without a notice.
     [[nodiscard]] std::shared_ptr<Sound> openStream(Bytes bytes, const std::string& name, std::string* error = nullptr);
-    [[nodiscard]] std::shared_ptr<Sound> openStreamFile(const std::filesystem::path& file,
-                                                        std::string* error = nullptr);
 
     /// Starts a sound from its beginning. None when no channel is free. `ended` runs in a later `poll` once every
     /// repeat has played, unless `owner` has died or been disposed by then.

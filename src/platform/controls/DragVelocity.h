@@ -21,7 +21,7 @@ public:
 
 private:
     struct Sample {
-        std::int64_t time;
+        std::int64_t time = 0;
         Point position;
     };
     std::deque<Sample> samples_;

@@ -242,12 +242,10 @@ void List::dataChanged(Event& event) {
     const std::string kind = event.data()["kind"].textOr("");
     const int index = loose::int32Of(event.data()["index"]);
     const int before = selected_;
-    if (kind == "reset") {
+    if (kind == "reset" || (kind == "remove" && selected_ == index)) {
         selected_ = -1;
     } else if (kind == "add" && selected_ >= index) {
         ++selected_;
-    } else if (kind == "remove" && selected_ == index) {
-        selected_ = -1;
     } else if (kind == "remove" && selected_ > index) {
         --selected_;
     }

@@ -150,7 +150,6 @@ void StockTheme::setStyles() {
         view.setScrollBarColor(0x1B5A96);
     };
     setStyle("List", scroller);
-    setStyle("ScrollContainer", scroller);
 }
 
 } // namespace tovik

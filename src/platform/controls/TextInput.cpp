@@ -44,7 +44,7 @@ void TextInput::created() {
     addEventListener(input_events::TEXT_INPUT, this, &TextInput::typed);
 }
 
-void TextInput::setText(std::string text) {
+void TextInput::setText(std::string_view text) {
     // A single line: whatever breaks it is dropped, as when typed.
     setTextInternal(oneLine(text));
     anchor_ = caret_ = boundaryAtOrBefore(text_, caret_);

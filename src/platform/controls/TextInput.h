@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/controls/CharacterRestriction.h"
 #include "platform/controls/Control.h"
@@ -34,7 +35,7 @@ inline constexpr const char* ENTER = "enter";
 class TextInput : public Control {
 public:
     [[nodiscard]] const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(std::string_view text);
     [[nodiscard]] const std::string& prompt() const { return prompt_; }
     void setPrompt(std::string prompt);
     [[nodiscard]] const TextFormat& format() const { return format_; }

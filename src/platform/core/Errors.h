@@ -39,7 +39,7 @@ struct IllegalOperationError : RuntimeError {
 namespace uncaught {
 using Handler = std::function<void(const std::string& message, const std::string& where)>;
 /// Installs the handler that the game reports through; returns the previous one.
-Handler setHandler(Handler handler);
+Handler setHandler(Handler next);
 /// Reports the exception that is being handled now (call it inside a catch block).
 void reportCurrent(const std::string& where);
 void report(const std::string& message, const std::string& where);

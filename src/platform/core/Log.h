@@ -16,7 +16,7 @@ void setVerbose(bool verbose);
 
 /// Sees every line that is written, whatever the level shown; for tests. Returns the previous observer.
 using Observer = std::function<void(Level, std::string_view)>;
-Observer setObserver(Observer observer);
+Observer setObserver(Observer next);
 
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {

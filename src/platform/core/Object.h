@@ -62,7 +62,5 @@ template <class T, class... Args>
 
 template <class T>
 using Ref = std::shared_ptr<T>;
-template <class T>
-using WeakRef = std::weak_ptr<T>;
 
 } // namespace tovik

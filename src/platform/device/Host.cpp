@@ -36,7 +36,7 @@ constexpr std::int64_t kNetworkProbeMs = 5000;
 constexpr std::int64_t kInactiveWakeMs = 100;
 
 std::filesystem::path prepareStorage(const DeviceOptions& options) {
-    const std::filesystem::path folder = options.storage.empty() ? defaultStorageDirectory() : options.storage;
+    std::filesystem::path folder = options.storage.empty() ? defaultStorageDirectory() : options.storage;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {

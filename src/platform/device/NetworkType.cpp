@@ -42,7 +42,7 @@ NetworkType probeNetworkType() {
     bool mobile = false;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/sys/class/net", error)) {
-        const fs::path link = entry.path();
+        const fs::path& link = entry.path();
         const std::string name = link.filename().string();
         // Only links backed by a device count: loopback, bridges and tunnels do not reach anything by themselves.
         if (name == "lo" || !fs::exists(link / "device", error)) {

@@ -1,5 +1,6 @@
 #include "platform/device/Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -88,15 +89,11 @@ Settings Settings::parse(std::string_view text, std::vector<Problem>* problems) 
             continue;
         }
         std::string value(trimmed(content.substr(equals + 1)));
-        bool replaced = false;
-        for (auto& [k, v] : settings.entries_) {
-            if (k == key) {
-                v = std::move(value);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
+        const auto same = std::find_if(settings.entries_.begin(), settings.entries_.end(),
+                                       [&key](const auto& entry) { return entry.first == key; });
+        if (same != settings.entries_.end()) {
+            same->second = std::move(value);
+        } else {
             settings.entries_.emplace_back(key, std::move(value));
         }
     }

@@ -185,23 +185,6 @@ Matrix DisplayObject::transformationMatrix() const {
     return m;
 }
 
-void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
-    pivotX_ = pivotY_ = 0;
-    x_ = matrix.tx;
-    y_ = matrix.ty;
-    scaleX_ = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
-    skewY_ = std::atan2(matrix.b, matrix.a);
-    scaleY_ = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
-    skewX_ = std::atan2(-matrix.c, matrix.d);
-    if (std::fabs(skewX_ - skewY_) < 0.0001f) {
-        rotation_ = normalisedAngle(skewX_);
-        skewX_ = skewY_ = 0;
-    } else {
-        rotation_ = 0;
-    }
-    setRequiresRedraw();
-}
-
 Matrix DisplayObject::transformationMatrixTo(const DisplayObject* targetSpace) const {
     if (targetSpace == this) {
         return {};

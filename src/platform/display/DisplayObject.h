@@ -74,8 +74,6 @@ public:
 
     /// The transform from this object's space into its parent's.
     [[nodiscard]] Matrix transformationMatrix() const;
-    /// Sets position, scale, skew and rotation from a matrix; the pivot becomes 0.
-    void setTransformationMatrix(const Matrix& matrix);
     /// The transform from this object's space into `targetSpace` (none: the stage or the topmost ancestor).
     [[nodiscard]] Matrix transformationMatrixTo(const DisplayObject* targetSpace) const;
     [[nodiscard]] Point localToGlobal(Point local) const;

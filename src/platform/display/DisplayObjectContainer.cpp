@@ -18,6 +18,8 @@ DisplayObject& DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> c
     return addChildAt(std::move(child), numChildren());
 }
 
+// The child is taken by value, so that it stays alive while the listeners of "added" run.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 DisplayObject& DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) {
         throw TypeError(2007, "Parameter child must be non-null.");

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <sqlite3.h>
 
-#include "platform/core/Errors.h"
 #include "platform/core/Json.h"
 
 namespace tovik {
@@ -137,28 +136,11 @@ SqlResult runPrepared(sqlite3* db, sqlite3_stmt* statement, const Value& paramet
 
 } // namespace
 
-const Value& SqlResult::orThrow() const {
-    if (!ok()) {
-        throw RuntimeError(RuntimeError::Kind::Error, 0, error);
-    }
-    return rows;
-}
-
 SqlStatement::SqlStatement(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
 SqlStatement::~SqlStatement() = default;
 
 SqlResult SqlStatement::run(const Value& parameters) {
     return runPrepared(handle_->connection->db, handle_->statement, parameters);
-}
-
-std::vector<std::string> SqlStatement::parameterNames() const {
-    std::vector<std::string> names;
-    const int count = sqlite3_bind_parameter_count(handle_->statement);
-    for (int index = 1; index <= count; ++index) {
-        const char* name = sqlite3_bind_parameter_name(handle_->statement, index);
-        names.emplace_back(name != nullptr ? name : "?");
-    }
-    return names;
 }
 
 Database::Database(std::filesystem::path file, std::shared_ptr<Connection> connection)

@@ -12,7 +12,7 @@
 namespace tovik {
 
 /// The outcome of running SQL: the rows it returned, as objects keyed by column name, or why it failed. Failures are
-/// reported here and never thrown, unless the caller asks through `orThrow`.
+/// reported here and never thrown.
 struct SqlResult {
     /// Empty when the SQL ran.
     std::string error;
@@ -22,8 +22,6 @@ struct SqlResult {
     std::int64_t lastInsertId = 0;
 
     [[nodiscard]] bool ok() const { return error.empty(); }
-    /// The rows, or a thrown `RuntimeError` with the message.
-    const Value& orThrow() const;
 };
 
 /// A statement prepared once and run many times. Its parameters are bound by name from an object (":name", "@name",
@@ -37,8 +35,6 @@ public:
     /// Binds, runs to the last row and resets for the next run. A parameter that the values do not give is an error;
     /// values the statement does not name are ignored.
     SqlResult run(const Value& parameters = {});
-
-    [[nodiscard]] std::vector<std::string> parameterNames() const;
 
 private:
     friend class Database;

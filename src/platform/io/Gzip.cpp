@@ -86,14 +86,6 @@ std::optional<Bytes> decompress(ByteView data, std::string* error, std::size_t l
     return out;
 }
 
-std::optional<Bytes> decompressIfGzip(ByteView data, Plain plain, std::string* error, std::size_t limit,
-                                      std::string_view name) {
-    if (!isGzip(data) && plain == Plain::Keep) {
-        return Bytes(data.begin(), data.end());
-    }
-    return decompress(data, error, limit, name);
-}
-
 Bytes compress(ByteView data, int level) {
     z_stream stream{};
     if (deflateInit2(&stream, level, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {

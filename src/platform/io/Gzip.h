@@ -22,11 +22,6 @@ inline constexpr std::size_t defaultLimit = 64u << 20;
 [[nodiscard]] std::optional<Bytes> decompress(ByteView data, std::string* error = nullptr,
                                               std::size_t limit = defaultLimit, std::string_view name = {});
 
-/// Whether plain data that lacks the gzip magic is refused or handed back as it is.
-enum class Plain { Refuse, Keep };
-[[nodiscard]] std::optional<Bytes> decompressIfGzip(ByteView data, Plain plain, std::string* error = nullptr,
-                                                    std::size_t limit = defaultLimit, std::string_view name = {});
-
 /// Gzip data of the bytes, for the content tools and tests.
 [[nodiscard]] Bytes compress(ByteView data, int level = 9);
 

@@ -28,15 +28,6 @@ HttpRequest HttpRequest::post(std::string url, Fields form) {
     return request;
 }
 
-HttpRequest HttpRequest::postBody(std::string url, std::string body, std::string contentType) {
-    HttpRequest request;
-    request.method = Method::Post;
-    request.url = std::move(url);
-    request.body = std::move(body);
-    request.contentType = std::move(contentType);
-    return request;
-}
-
 std::string HttpClient::formEncode(const HttpRequest::Fields& fields) {
     std::string encoded;
     for (const auto& [name, value] : fields) {
@@ -77,7 +68,7 @@ bool isSecurityFailure(CURLcode code) {
 
 /// A request whose reply comes from the disk or from a refusal: it is answered in the next poll.
 struct Local {
-    HttpClient::Id id;
+    HttpClient::Id id = 0;
     HttpReply reply;
 };
 
@@ -222,18 +213,11 @@ struct HttpClient::State {
         ok = ok && set(CURLOPT_WRITEFUNCTION, receive);
         ok = ok && set(CURLOPT_WRITEDATA, &transfer);
         if (request.method == HttpRequest::Method::Post) {
-            std::string contentType;
-            if (!request.form.empty()) {
-                transfer.body = formEncode(request.form);
-                contentType = "application/x-www-form-urlencoded";
-            } else {
-                transfer.body = request.body;
-                contentType = request.contentType;
-            }
+            transfer.body = formEncode(request.form);
             ok = ok && set(CURLOPT_POST, 1L);
             ok = ok && set(CURLOPT_POSTFIELDS, transfer.body.data());
             ok = ok && set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
-            transfer.headers = curl_slist_append(transfer.headers, ("Content-Type: " + contentType).c_str());
+            transfer.headers = curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
         }
         for (const auto& [name, value] : request.headers) {
             transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
@@ -270,7 +254,7 @@ const HttpSettings& HttpClient::settings() const {
     return state_->settings;
 }
 
-HttpClient::Id HttpClient::send(HttpRequest request, const Object& owner, Done done) {
+HttpClient::Id HttpClient::send(const HttpRequest& request, const Object& owner, Done done) {
     if (owner.weak_from_this().expired()) {
         throw ArgumentError(0, "A request's owner must be an object made by make()");
     }

@@ -25,9 +25,6 @@ struct HttpRequest {
     std::string url;
     /// Sent form-encoded, in this order, as the body of a POST.
     Fields form;
-    /// Sent as the body of a POST that has no form fields.
-    std::string body;
-    std::string contentType = "application/octet-stream";
     Fields headers;
     /// Path segments that the log must never show, such as a short token that does not look like one: each is
     /// hidden as "***" wherever the address is shown.
@@ -35,7 +32,6 @@ struct HttpRequest {
 
     [[nodiscard]] static HttpRequest get(std::string url);
     [[nodiscard]] static HttpRequest post(std::string url, Fields form);
-    [[nodiscard]] static HttpRequest postBody(std::string url, std::string body, std::string contentType);
 };
 
 /// How a request ended. Text and binary replies alike arrive as bytes.
@@ -89,7 +85,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     /// Starts a request. `owner` must be an object made by `make`.
-    Id send(HttpRequest request, const Object& owner, Done done);
+    Id send(const HttpRequest& request, const Object& owner, Done done);
     /// Ends a request unheard; an id that has ended does nothing.
     void cancel(Id id);
 

@@ -2,8 +2,6 @@
 
 #include <zip.h>
 
-#include "platform/io/Files.h"
-
 namespace tovik {
 
 struct ZipArchive::Handle {
@@ -76,14 +74,6 @@ std::unique_ptr<ZipArchive> ZipArchive::open(Bytes data, std::string name, std::
         made->entries_.push_back(Entry{info.name, info.size, info.comp_size});
     }
     return made;
-}
-
-std::unique_ptr<ZipArchive> ZipArchive::openFile(const std::filesystem::path& file, std::string* error) {
-    auto bytes = files::readBytes(file, error);
-    if (!bytes) {
-        return nullptr;
-    }
-    return open(std::move(*bytes), file.filename().string(), error);
 }
 
 const ZipArchive::Entry* ZipArchive::find(std::string_view entry) const {

@@ -21,7 +21,6 @@ public:
         std::string name;
         std::uint64_t size = 0;
         std::uint64_t compressedSize = 0;
-        [[nodiscard]] bool isFolder() const { return !name.empty() && name.back() == '/'; }
     };
 
     /// What one entry may give at most unless the caller asks for more (bytes).
@@ -29,8 +28,6 @@ public:
 
     /// The archive of those bytes; `name` stands in the messages. None, with `error`, when it is no zip archive.
     [[nodiscard]] static std::unique_ptr<ZipArchive> open(Bytes data, std::string name, std::string* error = nullptr);
-    [[nodiscard]] static std::unique_ptr<ZipArchive> openFile(const std::filesystem::path& file,
-                                                              std::string* error = nullptr);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;

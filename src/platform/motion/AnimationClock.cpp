@@ -162,16 +162,6 @@ void AnimationClock::cancelTweensOf(const void* target) {
     });
 }
 
-bool AnimationClock::hasTweensOf(const void* target) const {
-    for (const Member& member : members_) {
-        const auto* tween = dynamic_cast<const Tween*>(member.motion);
-        if (member.address != nullptr && tween != nullptr && !tween->hasEnded() && tween->target() == target) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void AnimationClock::clear() {
     cancelMotions([](const Motion&) { return true; });
     const Pass pass(*this);

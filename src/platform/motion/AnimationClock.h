@@ -55,7 +55,6 @@ public:
     /// Cancels every tween and delayed call of `owner`, or every tween of `target`.
     void cancelOwnedBy(const Object* owner);
     void cancelTweensOf(const void* target);
-    [[nodiscard]] bool hasTweensOf(const void* target) const;
 
     /// Cancels every tween and delayed call and lets go of every member; the clock runs on, empty.
     void clear();

@@ -53,6 +53,7 @@ private:
         PhysicsSpace::ListenerId listener;
         std::uint64_t first;
         std::uint64_t second;
+        // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison's own 0 is read as a pointer constant.
         friend auto operator<=>(const PartyPair&, const PartyPair&) = default;
     };
     struct ContactRecord {
@@ -60,10 +61,10 @@ private:
         std::vector<PartyPair> pairs;
     };
     struct Beginning {
-        PhysicsSpace::ListenerId listener;
+        PhysicsSpace::ListenerId listener = 0;
         Interaction interaction;
-        std::uint64_t firstStay;
-        std::uint64_t secondStay;
+        std::uint64_t firstStay = 0;
+        std::uint64_t secondStay = 0;
     };
 
     [[nodiscard]] bool heard(InteractionKind kind, const PhysicsShape& a, const PhysicsShape& b) const;

@@ -50,30 +50,6 @@ private:
     InteractionFilter filter_;
 };
 
-class Overlaps final : public b2QueryCallback {
-public:
-    Overlaps(const b2CircleShape& circle, const std::optional<InteractionFilter>& filter)
-        : circle_(circle), filter_(filter) {}
-
-    bool ReportFixture(b2Fixture* fixture) override {
-        const auto* shape = reinterpret_cast<PhysicsShape*>(fixture->GetUserData().pointer);
-        if (filter_ && !filter_->collisionMatches(shape->filter())) {
-            return true;
-        }
-        if (b2TestOverlap(&circle_, 0, fixture->GetShape(), 0, b2Transform(b2Vec2_zero, b2Rot(0)),
-                          fixture->GetBody()->GetTransform())) {
-            bodies_.push_back(shape->body());
-        }
-        return true;
-    }
-
-    std::vector<PhysicsBody*> bodies_;
-
-private:
-    const b2CircleShape& circle_;
-    std::optional<InteractionFilter> filter_;
-};
-
 } // namespace
 
 struct PhysicsSpace::Impl {
@@ -200,31 +176,6 @@ std::optional<RayHit> PhysicsSpace::rayCast(Point from, Point to, const Interact
                   toUnits(nearest.point_),
                   {nearest.normal_.x, nearest.normal_.y},
                   nearest.fraction_ * (to - from).length()};
-}
-
-std::vector<Ref<PhysicsBody>> PhysicsSpace::bodiesInCircle(Point centre, float radius,
-                                                           const std::optional<InteractionFilter>& filter) const {
-    if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) {
-        return {};
-    }
-    b2CircleShape circle;
-    circle.m_p = toMetres(centre);
-    circle.m_radius = radius * physics_internal::kMetresPerUnit;
-    b2AABB box;
-    box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
-    box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
-    Overlaps overlaps(circle, filter);
-    impl_->world.QueryAABB(&overlaps, box);
-
-    std::vector<PhysicsBody*>& found = overlaps.bodies_;
-    std::sort(found.begin(), found.end(),
-              [](const PhysicsBody* a, const PhysicsBody* b) { return a->stay_ < b->stay_; });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<Ref<PhysicsBody>> bodies;
-    for (PhysicsBody* body : found) {
-        bodies.push_back(std::static_pointer_cast<PhysicsBody>(body->shared_from_this()));
-    }
-    return bodies;
 }
 
 void PhysicsSpace::clear() {

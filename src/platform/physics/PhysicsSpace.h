@@ -72,11 +72,6 @@ public:
     /// The first shape after `from` on the segment to `to` whose filter matches `filter` as collision filters do.
     /// Shapes that hold `from` are passed through.
     [[nodiscard]] std::optional<RayHit> rayCast(Point from, Point to, const InteractionFilter& filter) const;
-    /// The bodies with a shape that overlaps the circle, in the order they entered the space; with a filter, only
-    /// shapes whose collision filter matches it count.
-    [[nodiscard]] std::vector<Ref<PhysicsBody>>
-    bodiesInCircle(Point centre, float radius, const std::optional<InteractionFilter>& filter = std::nullopt) const;
-
     /// Takes every body out and drops the listeners, their contacts and the beginnings not yet delivered.
     void clear();
 

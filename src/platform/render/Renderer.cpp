@@ -52,50 +52,11 @@ void Renderer::render(Stage& stage) {
 
     painter_.resetDrawCalls();
     painter_.beginFrame(viewportWidth_, viewportHeight_, toPixels);
-    if (overlay_.empty() || !overlayHidesStage_) {
-        stage.render(painter_);
-    }
+    stage.render(painter_);
     stage.clearRequiresRedraw();
-    drawOverlay(toPixels);
     painter_.endFrame();
     drawCalls_ = painter_.drawCalls();
     driverMs_ = painter_.driverMs();
-}
-
-void Renderer::drawOverlay(const Matrix& toPixels) {
-    if (overlay_.empty()) {
-        return;
-    }
-    painter_.pushState();
-    // Pictures are placed in viewport pixels.
-    painter_.transform(toPixels.inverted());
-    const auto vw = static_cast<float>(viewportWidth_), vh = static_cast<float>(viewportHeight_);
-    for (const OverlayPicture& item : overlay_) {
-        const Texture& t = *item.picture;
-        // At its own pixel size: points times the texture's scale.
-        const float pw = t.width() * t.scale(), ph = t.height() * t.scale();
-        if (pw <= 0 || ph <= 0) {
-            continue;
-        }
-        float scale = 1;
-        if (item.fit == OverlayFit::Cover) {
-            scale = std::max(vw / pw, vh / ph);
-        } else if (item.fit == OverlayFit::Contain) {
-            scale = std::min(vw / pw, vh / ph);
-        }
-        const float w = pw * scale, h = ph * scale;
-        const float x = (vw - w) / 2, y = (vh - h) / 2;
-        // The region's place inside an untrimmed frame.
-        const float fx = t.frame() ? -t.frame()->x / t.width() * w : 0,
-                    fy = t.frame() ? -t.frame()->y / t.height() * h : 0;
-        const float rw = t.regionWidth() / t.width() * w, rh = t.regionHeight() / t.height() * h;
-        const Vertex corners[4] = {{{x + fx, y + fy}, t.uvOf({0, 0})},
-                                   {{x + fx + rw, y + fy}, t.uvOf({t.regionWidth(), 0})},
-                                   {{x + fx, y + fy + rh}, t.uvOf({0, t.regionHeight()})},
-                                   {{x + fx + rw, y + fy + rh}, t.uvOf({t.regionWidth(), t.regionHeight()})}};
-        painter_.drawQuad(&t, corners, TextureSmoothing::Bilinear);
-    }
-    painter_.popState();
 }
 
 PixelImage Renderer::readPixels() const {
@@ -115,20 +76,6 @@ PixelImage Renderer::readPixels() const {
                          image.rgba.begin() + static_cast<std::ptrdiff_t>((viewportHeight_ - 1 - y) * row));
     }
     return image;
-}
-
-void Renderer::addOverlayPicture(std::shared_ptr<Texture> picture, OverlayFit fit) {
-    if (picture) {
-        overlay_.push_back({std::move(picture), fit});
-    }
-}
-
-void Renderer::removeOverlayPicture(const Texture* picture) {
-    std::erase_if(overlay_, [&](const OverlayPicture& item) { return item.picture.get() == picture; });
-}
-
-void Renderer::clearOverlay() {
-    overlay_.clear();
 }
 
 void Renderer::contextLost() {

@@ -13,19 +13,9 @@ namespace tovik {
 
 class Stage;
 
-/// How a start-up picture fills the screen.
-enum class OverlayFit : unsigned char {
-    /// The whole screen, cut at two edges to keep the picture's shape.
-    Cover,
-    /// As large as fits whole, centred.
-    Contain,
-    /// At its own size in pixels, centred.
-    Centre,
-};
-
 /// Draws the stage into the current graphics context: clears with the stage's colour, shows the stage's logical size
-/// in the largest centred rectangle of the viewport that has its shape, draws the display list in batches and then
-/// the start-up pictures, if any, over it. The device layer makes the context and calls `render` once a frame.
+/// in the largest centred rectangle of the viewport that has its shape and draws the display list in batches. The
+/// device layer makes the context and calls `render` once a frame.
 class Renderer {
 public:
     /// Needs the current graphics context for drawing, not for making.
@@ -53,34 +43,19 @@ public:
     [[nodiscard]] PixelImage readPixels() const;
     [[nodiscard]] Painter& painter() { return painter_; }
 
-    /// Start-up pictures, drawn over the stage in the order added until removed.
-    void addOverlayPicture(std::shared_ptr<Texture> picture, OverlayFit fit = OverlayFit::Cover);
-    void removeOverlayPicture(const Texture* picture);
-    void clearOverlay();
-    [[nodiscard]] bool hasOverlay() const { return !overlay_.empty(); }
-    /// While there are pictures, whether the stage is left undrawn beneath them (it is by default).
-    void setOverlayHidesStage(bool hides) { overlayHidesStage_ = hides; }
-
     /// The graphics context was lost with everything in it.
     void contextLost();
     /// A new context is current: every texture is made again from its source before the next frame.
     void contextRestored();
 
 private:
-    struct OverlayPicture {
-        std::shared_ptr<Texture> picture;
-        OverlayFit fit;
-    };
     [[nodiscard]] Matrix stageToPixels(const Stage& stage) const;
-    void drawOverlay(const Matrix& stageToPixels);
 
     Painter painter_;
     int viewportWidth_ = 1;
     int viewportHeight_ = 1;
     std::size_t drawCalls_ = 0;
     double driverMs_ = 0;
-    std::vector<OverlayPicture> overlay_;
-    bool overlayHidesStage_ = true;
 };
 
 } // namespace tovik

@@ -109,13 +109,13 @@ void blurPlane(std::vector<float>& plane, int width, int height, float rx, float
 }
 
 struct Effect {
-    Colour colour;
-    float alpha;
-    float rx, ry;
-    int passes;
-    float strength;
+    Colour colour{};
+    float alpha = 0;
+    float rx = 0, ry = 0;
+    int passes = 0;
+    float strength = 0;
     Point offset;
-    bool inner, knockout, hideObject;
+    bool inner = false, knockout = false, hideObject = false;
 };
 
 /// Glow and shadow are one effect: a blurred, strengthened, coloured coverage, placed under the picture or over

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/display/Image.h"
-#include "platform/display/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Utf8.h"
 
@@ -245,24 +243,6 @@ BitmapTextLayout BitmapFont::setAt(std::string_view text, const BitmapTextFormat
         y += lineStep;
     }
     return out;
-}
-
-Ref<Sprite> BitmapFont::createSprite(std::string_view text, const BitmapTextFormat& format, float width, float height,
-                                     TextureSmoothing smoothing) const {
-    auto sprite = make<Sprite>();
-    const BitmapTextLayout set = layout(text, format, width, height);
-    for (std::size_t i = 0; i < set.glyphs.size(); ++i) {
-        const PlacedBitmapGlyph& placed = set.glyphs[i];
-        auto image = make<Image>(placed.glyph->texture);
-        const Rect r = placed.rect();
-        image->setSize(r.width, r.height);
-        image->setPosition(r.x, r.y);
-        image->setColor(format.color);
-        image->setSmoothing(smoothing);
-        image->setName(std::to_string(i));
-        sprite->addChild(std::move(image));
-    }
-    return sprite;
 }
 
 BitmapFontLibrary& BitmapFontLibrary::shared() {

@@ -17,7 +17,6 @@
 
 namespace tovik {
 
-class Sprite;
 class Texture;
 
 /// One glyph of a bitmap font, in the font's pixels.
@@ -108,10 +107,6 @@ public:
     /// Sets a text in a box of `width` by `height` units; a side of 0 takes the text's own size.
     [[nodiscard]] BitmapTextLayout layout(std::string_view text, const BitmapTextFormat& format, float width,
                                           float height) const;
-    /// A sprite of the text with one image per glyph, named by its index, in the box's space, so that each glyph can
-    /// move on its own. Spaces have no image.
-    [[nodiscard]] Ref<Sprite> createSprite(std::string_view text, const BitmapTextFormat& format, float width,
-                                           float height, TextureSmoothing smoothing = TextureSmoothing::Bilinear) const;
 
 private:
     [[nodiscard]] BitmapTextLayout setAt(std::string_view text, const BitmapTextFormat& format, float size, float width,

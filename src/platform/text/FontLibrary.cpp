@@ -53,14 +53,6 @@ bool FontLibrary::hasFace(std::string_view face) const {
     return faces_.find(face) != faces_.end();
 }
 
-std::vector<std::string> FontLibrary::faceNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, styles] : faces_) {
-        names.push_back(name);
-    }
-    return names;
-}
-
 ResolvedFont FontLibrary::resolve(std::string_view face, bool bold, bool italic) const {
     if (auto found = faces_.find(face); found != faces_.end()) {
         return resolveIn(found->second, bold, italic);

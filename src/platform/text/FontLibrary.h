@@ -44,7 +44,6 @@ public:
                       const std::string& origin = "memory");
 
     [[nodiscard]] bool hasFace(std::string_view face) const;
-    [[nodiscard]] std::vector<std::string> faceNames() const;
     [[nodiscard]] const std::string& defaultFace() const { return defaultFace_; }
     /// Names the face that unknown names fall back to; it need not be registered yet.
     void setDefaultFace(std::string face) { defaultFace_ = std::move(face); }

@@ -356,17 +356,6 @@ TextLayout TextLayout::make(const FontLibrary& library, std::string_view text, c
     return TextShaper(library, text, format, box).run();
 }
 
-Rect TextLayout::textBounds() const {
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    for (const TextLine& line : lines_) {
-        left = std::min(left, line.x);
-        right = std::max(right, line.x + line.width);
-    }
-    const float top = lines_.empty() ? 0 : lines_.front().top();
-    return lines_.empty() ? Rect{} : Rect{left, top, right - left, textHeight_};
-}
-
 bool TextLayout::fits(std::optional<float> width, std::optional<float> height) const {
     const bool wide = width && (textWidth_ > *width + EPSILON || brokeWords_);
     const bool high = height && textHeight_ > *height + EPSILON;

@@ -74,8 +74,6 @@ public:
     /// The widest line, and the height from the first line's top to the last one's bottom, leading between included.
     [[nodiscard]] float textWidth() const { return textWidth_; }
     [[nodiscard]] float textHeight() const { return textHeight_; }
-    /// The area of the lines within the box.
-    [[nodiscard]] Rect textBounds() const;
     /// The box's size: as given, or the text's own where not given.
     [[nodiscard]] float boxWidth() const { return boxWidth_; }
     [[nodiscard]] float boxHeight() const { return boxHeight_; }

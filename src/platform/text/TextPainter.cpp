@@ -275,20 +275,4 @@ void drawText(PixelImage& target, const TextLayout& layout, const TextDrawing& d
     compose(target, canvas, work.intersection(picture));
 }
 
-TextPicture renderText(const TextLayout& layout, float scale, const std::vector<BitmapFilter>& filters) {
-    TextDrawing drawing{scale, {}, filters};
-    const Rect bounds = textPixelBounds(layout, drawing);
-    TextPicture picture;
-    if (bounds.isEmpty()) {
-        return picture;
-    }
-    picture.image.width = static_cast<int>(bounds.width);
-    picture.image.height = static_cast<int>(bounds.height);
-    picture.image.rgba.assign(static_cast<std::size_t>(picture.image.width) * picture.image.height * 4, 0);
-    picture.origin = {-bounds.x, -bounds.y};
-    drawing.origin = picture.origin;
-    drawText(picture.image, layout, drawing);
-    return picture;
-}
-
 } // namespace tovik

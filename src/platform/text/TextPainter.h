@@ -19,14 +19,6 @@ struct TextDrawing {
     std::vector<BitmapFilter> filters;
 };
 
-/// A picture of a text that holds all of it: its glyphs, outline, underline and the reach of its filters.
-struct TextPicture {
-    PixelImage image;
-    /// Where the top left corner of the text's box lies in the picture, in pixels: negative where the picture begins
-    /// to the right of it or below it.
-    Point origin;
-};
-
 /// The pixels that a text covers when drawn, glyphs, outline, underline and filters included, with the box's top
 /// left corner at `drawing.origin`. Nothing is drawn, but the glyphs are rasterised to learn their extent.
 [[nodiscard]] Rect textPixelBounds(const TextLayout& layout, const TextDrawing& drawing);
@@ -35,9 +27,5 @@ struct TextPicture {
 /// picture holds. What falls outside the picture is cut off; the filters still see it, so a picture can be drawn in
 /// tiles that join without seams.
 void drawText(PixelImage& target, const TextLayout& layout, const TextDrawing& drawing);
-
-/// Draws a text into a new picture just large enough for it, at `scale` pixels per unit.
-[[nodiscard]] TextPicture renderText(const TextLayout& layout, float scale,
-                                     const std::vector<BitmapFilter>& filters = {});
 
 } // namespace tovik

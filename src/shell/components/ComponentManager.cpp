@@ -19,9 +19,8 @@ void ComponentManager::created() {
     holder_->addEventListener(UIResizeEvent::RESIZE, this, [this](Event&) { placePreloader(); });
 }
 
-void ComponentManager::add(ComponentRegistration info) {
-    const std::string name = info.name;
-    collection_.try_emplace(name, std::move(info));
+void ComponentManager::add(const ComponentRegistration& info) {
+    collection_.try_emplace(info.name, info);
 }
 
 bool ComponentManager::isRegistered(const std::string& name) const {

@@ -26,7 +26,7 @@ public:
                      std::shared_ptr<DisplayObjectContainer> holderLoader);
 
     /// The first registration of a name stays.
-    void add(ComponentRegistration info);
+    void add(const ComponentRegistration& info);
     [[nodiscard]] bool isRegistered(const std::string& name) const;
 
     /// None for a name that is not registered.

@@ -77,7 +77,9 @@ void BuyController::buyBoosterByBubbleIdent(const std::string& name, Bought call
         return;
     }
     if (offerPack_) {
-        offerPack_(*booster, [this, callback](const BoosterPrototype& bought) { buyBoosterPack(bought, callback); });
+        offerPack_(*booster, [this, callback = std::move(callback)](const BoosterPrototype& bought) {
+            buyBoosterPack(bought, callback);
+        });
     }
     if (analytics_) {
         analytics_->trackEvent(booster->statisticName(), openLevels(), NAN, "InAppPurchases", "click");

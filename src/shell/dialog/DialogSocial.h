@@ -28,7 +28,7 @@ public:
 
     DialogSocial() = delete;
 
-    static void set(Slots slots);
+    static void set(Slots given);
     /// Empties every slot (for tests).
     static void reset();
 

@@ -27,7 +27,7 @@ public:
     /// The frame, made on first use at the back of the holder.
     [[nodiscard]] static GameContainer& current();
     /// Where the frame puts itself: the component layer.
-    static void setContainer(const std::shared_ptr<DisplayObjectContainer>& holder);
+    static void setContainer(const std::shared_ptr<DisplayObjectContainer>& container);
     /// Lets go of the frame (at the end of the run).
     static void release();
 

@@ -450,7 +450,7 @@ void GamePrototypeController::lossFlow(const std::string& reason, std::shared_pt
         closeWindow();
         restart();
     });
-    window->addEventListener("buyBubbles", this, [this, carryOn, closeWindow](Event&) {
+    window->addEventListener("buyBubbles", this, [this, carryOn = std::move(carryOn), closeWindow](Event&) {
         closeWindow();
         // The play goes on, and can be offered and lost anew.
         DialogManager::endGroup(loss_);

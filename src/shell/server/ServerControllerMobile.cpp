@@ -75,7 +75,7 @@ double ServerControllerMobile::serverTime() const {
 }
 
 std::string ServerControllerMobile::loadPlayerInfo() {
-    const std::string ident = makeIdent();
+    std::string ident = makeIdent();
     std::optional<std::string> text = stateFile_ ? stateFile_->read() : std::nullopt;
     if (!text) {
         log::debug("No saved state to load; the game starts from its seed");
@@ -87,7 +87,7 @@ std::string ServerControllerMobile::loadPlayerInfo() {
 
 std::string ServerControllerMobile::savePlayerInfo(const Value& state, const std::string& locale) {
     (void)locale; // the state file keeps no locale
-    const std::string ident = makeIdent();
+    std::string ident = makeIdent();
     if (stateFile_) {
         Value list = Value::array();
         list.push(state);
@@ -237,7 +237,7 @@ std::string ServerControllerMobile::sendRequest(const std::string& requestId, co
 
 std::string ServerControllerMobile::facebookSync(const Value& state, const Object* owner, SyncDone done,
                                                  SyncFailed failed) {
-    const std::string ident = "sync_" + makeIdent();
+    std::string ident = "sync_" + makeIdent();
     OwnerLink link(owner, "a synchronisation");
     const auto base = ApplicationProperties::webServerBase();
     if (!base) {
@@ -359,7 +359,7 @@ void ServerControllerMobile::sendGuarded(const std::string& ident, HttpRequest r
     }
     const std::string url = request.url;
     auto id = std::make_shared<HttpClient::Id>();
-    *id = http_.send(std::move(request), *this,
+    *id = http_.send(request, *this,
                      [weak = weakSelfAs<ServerControllerMobile>(), id, ident, url, answers](const HttpReply& reply) {
                          if (auto self = weak.lock()) {
                              self->inFlight_.erase(*id);

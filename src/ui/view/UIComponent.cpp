@@ -107,7 +107,8 @@ std::shared_ptr<UIComponent> UIComponent::createChild(std::string_view key, cons
     return UIFactory::inst().createViewElement(key, item);
 }
 
-std::string UIComponent::getStringFrom(std::string_view field, const std::string& text, VariableHandler handler) {
+std::string UIComponent::getStringFrom(std::string_view field, const std::string& text,
+                                       const VariableHandler& handler) {
     if (text.starts_with(UI_TRANSLATE_PREFIX)) {
         return UIManager::inst().translate(std::string_view(text).substr(2));
     }
@@ -116,12 +117,13 @@ std::string UIComponent::getStringFrom(std::string_view field, const std::string
         for (auto at = name.find(UI_VARIABLE_PREFIX); at != std::string::npos; at = name.find(UI_VARIABLE_PREFIX)) {
             name.erase(at, 2);
         }
-        return addStringVariable(field, name, std::move(handler));
+        return addStringVariable(field, name, handler);
     }
     return text;
 }
 
-std::string UIComponent::addStringVariable(std::string_view field, const std::string& name, VariableHandler handler) {
+std::string UIComponent::addStringVariable(std::string_view field, const std::string& name,
+                                           const VariableHandler& handler) {
     if (auto old = bindings_.find(field); old != bindings_.end()) {
         bindings_.erase(old);
     }
@@ -130,7 +132,7 @@ std::string UIComponent::addStringVariable(std::string_view field, const std::st
     binding->owner = make<BindingOwner>();
     binding->variable->addEventListener("change", binding->owner.get(),
                                         [handler](Event& event) { handler(loose::toText(event.data())); });
-    const std::string value = binding->variable->value();
+    std::string value = binding->variable->value();
     bindings_[std::string(field)] = std::move(binding);
     handler(value);
     return value;

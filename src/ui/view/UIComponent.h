@@ -62,9 +62,9 @@ protected:
     /// Applies the record: clipping, ident, fit factor, then the positioning pass.
     virtual void applyConfig();
     /// Resolves a "T_" or "$_" text; a variable binds `field` and calls `handler` now and on every change.
-    std::string getStringFrom(std::string_view field, const std::string& text, VariableHandler handler);
+    std::string getStringFrom(std::string_view field, const std::string& text, const VariableHandler& handler);
     /// Binds a field to a UI variable (one binding per field) and gives its current text.
-    std::string addStringVariable(std::string_view field, const std::string& name, VariableHandler handler);
+    std::string addStringVariable(std::string_view field, const std::string& name, const VariableHandler& handler);
     /// Builds a content child or state view by key, with an item merged over its data.
     std::shared_ptr<UIComponent> createChild(std::string_view key, const Value& item);
     virtual void preConstruct() {}

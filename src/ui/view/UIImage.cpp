@@ -122,7 +122,8 @@ void UITiledImage::setWidth(float width) {
             image->setPivotX(width);
         }
     }
-    UIComponent::setWidth(width);
+    // The tiled image is sized above; UIImage's own would size it again as a plain view.
+    UIComponent::setWidth(width); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void UITiledImage::setHeight(float height) {
@@ -132,7 +133,7 @@ void UITiledImage::setHeight(float height) {
             image->setPivotY(height);
         }
     }
-    UIComponent::setHeight(height);
+    UIComponent::setHeight(height); // NOLINT(bugprone-parent-virtual-call): as in setWidth
 }
 
 } // namespace tovik

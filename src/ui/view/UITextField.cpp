@@ -45,7 +45,7 @@ TextFormat UITextField::textFormat() const {
 }
 
 std::string UITextField::resolvedText() {
-    const std::string written = data().properties.readString("text", "");
+    std::string written = data().properties.readString("text", "");
     if (written.starts_with(TEXT_TRANSLATE_PREFIX)) {
         return UIManager::inst().translate(std::string_view(written).substr(2));
     }

@@ -39,9 +39,9 @@ struct MailBox : ::testing::Test {
 
 TEST_F(MailBox, AttachmentsAndWhoMaySendThemBack) {
     struct Case {
-        const char* entry;
+        const char* entry = "";
         std::optional<std::string> type;
-        bool resendable;
+        bool resendable = false;
     };
     const Case cases[] = {
         {R"({"mid": "m", "from": "friend", "lives": 1, "sendBack": 1})", "1", true},

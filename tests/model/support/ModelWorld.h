@@ -39,7 +39,7 @@ struct ModelWorld {
     ModelWorld& operator=(const ModelWorld&) = delete;
 
     /// A user given its id and state, then added to the world.
-    Ref<UserData> addUser(const std::string& id, Value state = Value::object(), bool isGod = false) {
+    Ref<UserData> addUser(const std::string& id, const Value& state = Value::object(), bool isGod = false) {
         auto user = make<UserData>(isGod);
         user->readExternal(Value::object({{"id", id}}));
         world->addChild(user);
@@ -48,8 +48,8 @@ struct ModelWorld {
         }
         return user;
     }
-    Ref<UserData> addPlayer(const std::string& id = "player", Value state = Value::object()) {
-        return addUser(id, std::move(state), true);
+    Ref<UserData> addPlayer(const std::string& id = "player", const Value& state = Value::object()) {
+        return addUser(id, state, true);
     }
 };
 

@@ -317,7 +317,8 @@ struct FailingStore final : StoreBilling {
     }
     void consume(const std::string& id) override { later(CONSUME_SUCCEEDED, Value::object({{"productId", id}})); }
     void later(std::string type, Value data) {
-        TimerService::shared().setTimeout(this, 0, [this, type, data] { dispatchEventWith(type, false, data); });
+        TimerService::shared().setTimeout(
+            this, 0, [this, type = std::move(type), data = std::move(data)] { dispatchEventWith(type, false, data); });
     }
 };
 

@@ -226,7 +226,7 @@ TEST_F(SyncControllerTest, TheManagerSignalsAVisibleRunsOutcomeAndASilentRunsEnd
     std::vector<std::string> heard;
     auto& manager = FacebookSyncManager::instance();
     const auto note = [&](BroadcasterWeak& signal, std::string name) {
-        signal.add(listener.get(), [&heard, name](const Value&) { heard.push_back(name); });
+        signal.add(listener.get(), [&heard, name = std::move(name)](const Value&) { heard.push_back(name); });
     };
     note(manager.BROADCASTER_ON_SYNC_INIT(), "init");
     note(manager.BROADCASTER_ON_SYNC_START(), "start");

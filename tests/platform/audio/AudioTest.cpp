@@ -106,8 +106,8 @@ TEST(Audio, ANoticeEndsWithItsOwnerAndAFullMixerRefusesMore) {
 
 TEST(Audio, OneStreamPlaysAtATime) {
     Audio audio;
-    auto first = audio.openStreamFile(fixture("tone.ogg"));
-    auto second = audio.openStreamFile(fixture("tone.mp3"));
+    auto first = audio.openStream(*files::readBytes(fixture("tone.ogg")), "tone.ogg");
+    auto second = audio.openStream(*files::readBytes(fixture("tone.mp3")), "tone.mp3");
     ASSERT_TRUE(first && second);
     std::vector<std::string> heard;
     auto music = audio.play(first, {.repeats = 0}, [&heard] { heard.push_back("first"); });

@@ -11,7 +11,6 @@
 #include "platform/controls/Slider.h"
 #include "platform/controls/StockTheme.h"
 #include "platform/controls/TextInput.h"
-#include "platform/controls/ThreeSliceImage.h"
 #include "platform/controls/TiledImage.h"
 #include "platform/controls/ValidationQueue.h"
 #include "platform/display/Quad.h"
@@ -89,14 +88,7 @@ TEST_F(ControlsDrawingTest, ANineSliceImageKeepsItsCornersAndStretchesTheRestInO
     }
 }
 
-TEST_F(ControlsDrawingTest, AThreeSliceImageScalesItsCapsWithItsHeightAndATiledImageRepeats) {
-    const auto strip = blocks(3, 1, 20, 20, {RED, GREEN, BLUE});
-    auto bar = make<ThreeSliceImage>(strip, 20.0f, 20.0f);
-    bar->setSmoothing(TextureSmoothing::None);
-    bar->setSize(100, 10);
-    bar->setPosition(0, 0);
-    stage->addChild(bar);
-
+TEST_F(ControlsDrawingTest, ATiledImageRepeats) {
     const auto tile = blocks(2, 1, 8, 16, {RED, BLUE});
     auto tiled = make<TiledImage>(tile);
     tiled->setSmoothing(TextureSmoothing::None);
@@ -104,10 +96,6 @@ TEST_F(ControlsDrawingTest, AThreeSliceImageScalesItsCapsWithItsHeightAndATiledI
     tiled->setPosition(0, 100);
     stage->addChild(tiled);
     const PixelImage shot = draw(*stage);
-    EXPECT_EQ(rgbAt(shot, 9, 5), RED);
-    EXPECT_EQ(rgbAt(shot, 10, 5), GREEN) << "caps of 20 at half the height are 10 long";
-    EXPECT_EQ(rgbAt(shot, 89, 5), GREEN);
-    EXPECT_EQ(rgbAt(shot, 90, 5), BLUE);
     EXPECT_EQ(tiled->scaleX(), 1) << "the width is the tiles' area, not a scale";
     for (const auto& [x, colour] : {std::pair{4, RED}, {12, BLUE}, {20, RED}, {28, BLUE}, {36, RED}, {44, 0x000000u}}) {
         EXPECT_EQ(rgbAt(shot, x, 108), colour) << x;

@@ -63,7 +63,7 @@ using V = VerticalLayoutAlign;
 using BoxDir = BoxLayout::Direction;
 using TileDir = TiledLayout::Direction;
 
-LayoutData anchors(std::function<void(LayoutData&)> set) {
+LayoutData anchors(const std::function<void(LayoutData&)>& set) {
     LayoutData d;
     set(d);
     return d;

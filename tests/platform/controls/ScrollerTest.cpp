@@ -1,13 +1,52 @@
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/controls/BoxLayout.h"
 #include "platform/controls/ControlsFixture.h"
-#include "platform/controls/ScrollContainer.h"
+#include "platform/controls/LayoutGroup.h"
+#include "platform/controls/Scroller.h"
 #include "platform/display/Quad.h"
 
 namespace tovik::testing {
 namespace {
+
+/// The plainest scroller: a layout group as its view port, at least as large as the window.
+class ScrollContainer : public Scroller {
+public:
+    void addContent(std::shared_ptr<DisplayObject> child) { content_->addChild(std::move(child)); }
+    void setLayout(std::shared_ptr<Layout> layout) { content_->setLayout(std::move(layout)); }
+
+protected:
+    void created() override {
+        Scroller::created();
+        auto content = make<Content>();
+        ScrollViewPort* port = content.get();
+        content_ = content;
+        setViewPort(content_, port);
+    }
+
+private:
+    class Content final : public LayoutGroup, public ScrollViewPort {
+    public:
+        void setRequest(const Request& request) override {
+            const float none = std::numeric_limits<float>::quiet_NaN();
+            if (request.visibleWidth && request.fixedWidth) {
+                setWidth(*request.visibleWidth);
+            } else {
+                setWidth(none);
+                setMinWidth(request.visibleWidth.value_or(0));
+            }
+            if (request.visibleHeight && request.fixedHeight) {
+                setHeight(*request.visibleHeight);
+            } else {
+                setHeight(none);
+                setMinHeight(request.visibleHeight.value_or(0));
+            }
+        }
+    };
+    std::shared_ptr<LayoutGroup> content_;
+};
 
 class ScrollerTest : public ControlsTest {
 protected:

@@ -8,7 +8,7 @@ namespace {
 /// Moves a clock by one refresh of a display at `hz`, so that whole seconds come out exact.
 struct Refresh {
     ManualClock& clock;
-    int hz;
+    int hz = 60;
     std::int64_t count = 0;
     void next() {
         const std::int64_t before = count * 1000 / hz;

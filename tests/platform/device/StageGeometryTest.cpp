@@ -9,7 +9,7 @@ namespace {
 TEST(StageGeometry, StageHasTheScreensShape) {
     struct Case {
         PixelSize screen;
-        float height;
+        float height = 0;
     };
     for (const Case& c : {Case{{1080, 1920}, 1820.4445F}, Case{{1600, 2560}, 1638.4F}, Case{{540, 960}, 1820.4445F},
                           Case{{1920, 1080}, 576}, Case{{1024, 768}, 768}}) {

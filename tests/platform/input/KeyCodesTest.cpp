@@ -7,10 +7,10 @@ namespace {
 
 TEST(KeyChords, ReadLikeTheScriptsWriteThem) {
     struct Case {
-        const char* text;
-        int code;
+        const char* text = "";
+        int code = 0;
         Modifiers modifiers;
-        char32_t charCode;
+        char32_t charCode = 0;
     };
     const Case cases[] = {
         {"ctrl+shift+h", 72, {.ctrl = true, .shift = true}, U'H'},

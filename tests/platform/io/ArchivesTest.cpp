@@ -25,10 +25,8 @@ TEST(Gzip, RoundTripsAndDetectsByMagic) {
     twice.insert(twice.end(), 4, 0);
     EXPECT_EQ(textOf(*gzip::decompress(twice)), "abcd");
 
-    EXPECT_EQ(textOf(*gzip::decompressIfGzip(viewOf(text), gzip::Plain::Keep)), text);
-    EXPECT_EQ(textOf(*gzip::decompressIfGzip(packed, gzip::Plain::Keep)), text);
     std::string error;
-    EXPECT_FALSE(gzip::decompressIfGzip(viewOf(text), gzip::Plain::Refuse, &error, gzip::defaultLimit, "gui.json.gz"));
+    EXPECT_FALSE(gzip::decompress(viewOf(text), &error, gzip::defaultLimit, "gui.json.gz"));
     EXPECT_EQ(error, "gui.json.gz: not gzip data");
 }
 
@@ -59,7 +57,7 @@ TEST(Gzip, DamagedShortOrOversizedDataGivesAMessageNamingTheFile) {
 
 TEST(ZipArchive, ListsAndReadsEntries) {
     std::string error;
-    auto zip = ZipArchive::openFile(sampleZip, &error);
+    auto zip = ZipArchive::open(*files::readBytes(sampleZip), "sample.zip", &error);
     ASSERT_TRUE(zip) << error;
     EXPECT_EQ(zip->name(), "sample.zip");
     std::vector<std::string> names;
@@ -67,7 +65,6 @@ TEST(ZipArchive, ListsAndReadsEntries) {
         names.push_back(entry.name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"config.json", "atlas/", "atlas/frames.txt", "zeros.bin"}));
-    EXPECT_TRUE(zip->find("atlas/")->isFolder());
     EXPECT_EQ(zip->find("zeros.bin")->size, 100000u);
     EXPECT_EQ(textOf(*zip->read("config.json")), R"({"fps":30,"parts":["head","tail"]})");
     EXPECT_EQ(textOf(*zip->read("atlas/frames.txt")), "frame_000\nframe_001\n");

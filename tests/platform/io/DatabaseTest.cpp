@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Errors.h"
 #include "platform/core/Json.h"
 #include "platform/io/Database.h"
 #include "platform/io/Files.h"
@@ -25,7 +24,6 @@ TEST(Database, AQueueOfRowsKeepsItsOrderAcrossReopening) {
         ASSERT_TRUE(db->execute(createQueue).ok());
         auto insert = db->prepare("INSERT INTO statistic (messageType, params) VALUES (:messageType, :params)");
         ASSERT_TRUE(insert);
-        EXPECT_EQ(insert->parameterNames(), (std::vector<std::string>{":messageType", ":params"}));
         const SqlResult first = insert->run(Value::object({{":messageType", "evt"}, {":params", R"({"n":"a"})"}}));
         ASSERT_TRUE(first.ok()) << first.error;
         EXPECT_EQ(first.changes, 1);
@@ -70,14 +68,13 @@ TEST(Database, ValuesKeepTheirKinds) {
     EXPECT_FALSE(db->execute("SELECT ?", Value::object({{"1", 1}})).ok());
 }
 
-TEST(Database, ErrorsAreReportedNotThrownUnlessAsked) {
+TEST(Database, ErrorsAreReportedNotThrown) {
     TempFolder folder;
     auto db = Database::open(folder / "a.db");
     ASSERT_TRUE(db);
     const SqlResult bad = db->execute("SELEC 1");
     EXPECT_FALSE(bad.ok());
     EXPECT_NE(bad.error.find("syntax error"), std::string::npos) << bad.error;
-    EXPECT_THROW((void)bad.orThrow(), RuntimeError);
 
     const SqlResult missing = db->execute("SELECT :messageType");
     EXPECT_EQ(missing.error, "The parameter :messageType is not given");

@@ -34,13 +34,13 @@ bool pumpUntil(HttpClient& client, Condition done) {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    HttpReply fetch(HttpRequest request, HttpSettings settings = {}) {
+    HttpReply fetch(const HttpRequest& request, HttpSettings settings = {}) {
         HttpClient client(app.path(), std::move(settings));
-        return fetchWith(client, std::move(request));
+        return fetchWith(client, request);
     }
-    HttpReply fetchWith(HttpClient& client, HttpRequest request) {
+    HttpReply fetchWith(HttpClient& client, const HttpRequest& request) {
         std::optional<HttpReply> reply;
-        client.send(std::move(request), *owner, [&reply](const HttpReply& r) { reply = r; });
+        client.send(request, *owner, [&reply](const HttpReply& r) { reply = r; });
         EXPECT_FALSE(reply) << "never inside the call that started it";
         EXPECT_TRUE(pumpUntil(client, [&] { return reply.has_value(); }));
         EXPECT_EQ(client.inFlight(), 0u);
@@ -65,17 +65,13 @@ TEST_F(HttpClientTest, FetchesTextAndBinaryReplies) {
     }
 }
 
-TEST_F(HttpClientTest, PostsFormFieldsEncodedAndRawBodies) {
+TEST_F(HttpClientTest, PostsFormFieldsEncoded) {
     const HttpReply form = fetch(HttpRequest::post(server.url("/echo"), {{"msg", "1"}, {"to", R"(["a b","é&=+"])"}}));
     ASSERT_TRUE(form.ok()) << form.error;
     EXPECT_EQ(form.text(), "msg=1&to=%5B%22a%20b%22%2C%22%C3%A9%26%3D%2B%22%5D");
     const auto seen = server.seen().back();
     EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(seen.params.find("to")->second, R"(["a b","é&=+"])");
-
-    const HttpReply raw = fetch(HttpRequest::postBody(server.url("/echo"), std::string("\0\1raw", 5), "text/plain"));
-    EXPECT_EQ(raw.text(), std::string("\0\1raw", 5));
-    EXPECT_EQ(server.seen().back().contentType, "text/plain");
 }
 
 TEST_F(HttpClientTest, ServerErrorsTimeOutsAndOversizedRepliesAreIoErrors) {

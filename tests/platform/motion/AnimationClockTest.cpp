@@ -162,9 +162,7 @@ TEST_F(AnimationClockTest, CancelsByOwnerAndByTarget) {
     clock->delayCall(other.get(), Duration::frames(1), [&] { ++theirs; });
     clock->tween(other.get(), Duration::frames(1))->animate(Property::of(y), 1.0).setTarget(&y);
 
-    EXPECT_TRUE(clock->hasTweensOf(&y));
     clock->cancelTweensOf(&y);
-    EXPECT_FALSE(clock->hasTweensOf(&y));
     clock->cancelOwnedBy(owner.get());
     runFrames(1);
     EXPECT_EQ(mine, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -170,14 +171,14 @@ TEST_F(TimerTest, StopsWithItsOwnerAndWithTheService) {
 
 TEST_F(TimerTest, AThrowingHandlerDoesNotStopTheOthers) {
     ExpectUncaught expected;
-    std::vector<int> fired;
+    std::vector<std::int64_t> fired;
     auto broken = service->timer(owner.get(), 10);
     broken->onTimer([] { throw std::runtime_error("broken timer"); });
     broken->start();
     service->timer(owner.get(), 10)->onTimer([&] { fired.push_back(clock->runMs()); }).start();
     frameAfter(10);
     frameAfter(10);
-    EXPECT_EQ(fired, (std::vector<int>{10, 20}));
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{10, 20}));
     EXPECT_TRUE(broken->running());
     ASSERT_EQ(uncaughtReports().size(), 2u);
     EXPECT_NE(uncaughtReports()[0].find("broken timer"), std::string::npos);

@@ -102,7 +102,7 @@ struct FieldScene {
     }
 
     void listen(InteractionKind kind, CallbackType first, CallbackType second, std::string name) {
-        space->addBeginListener(kind, first, second, [this, name](const Interaction& interaction) {
+        space->addBeginListener(kind, first, second, [this, name = std::move(name)](const Interaction& interaction) {
             heard.push_back({name, interaction});
             if (onHeard) {
                 onHeard(heard.back());

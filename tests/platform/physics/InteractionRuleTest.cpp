@@ -19,10 +19,10 @@ constexpr InteractionSide kGrid{kGridFilter, false, false};
 constexpr InteractionSide kFly{kFlyFilter, false, false};
 
 struct RuleCase {
-    const char* pair;
+    const char* pair = "";
     InteractionSide a;
     InteractionSide b;
-    Kind expected;
+    Kind expected{};
 };
 
 // Which of the field's pairs collide, sense or pass.

@@ -41,22 +41,6 @@ TEST(PhysicsSpace, RayFindsTheNearestShapeItsFilterMeets) {
     EXPECT_FALSE(scene.space->rayCast({100, 100}, {100, 100}, kCannonFilter)) << "no length";
 }
 
-TEST(PhysicsSpace, CircleFindsACellAndItsSixNeighboursInTheOrderTheyEntered) {
-    FieldScene scene;
-    std::vector<Ref<PhysicsBody>> grid;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 10; ++column) {
-            grid.push_back(scene.addGridBubble(
-                {29.0f + 58.0f * float(column) + (row % 2 == 0 ? 0.0f : 29.0f), 29.0f + 52.0f * float(row)}));
-        }
-    }
-    // Row 2, column 4 at (261, 133): neighbours in rows 1 and 3 at columns 3 and 4, and in row 2 at columns 3 and 5.
-    const std::vector<Ref<PhysicsBody>> expected{grid[13], grid[14], grid[23], grid[24], grid[25], grid[33], grid[34]};
-    EXPECT_EQ(scene.space->bodiesInCircle({261, 133}, 44), expected);
-    EXPECT_TRUE(scene.space->bodiesInCircle({261, 133}, 44, kLiveFilter).empty()) << "the filter leaves none";
-    EXPECT_TRUE(scene.space->bodiesInCircle({261, 133}, 0).empty());
-}
-
 TEST(PhysicsSpace, BodyKeepsItsStateWhileOutOfTheSpace) {
     FieldScene scene;
     const auto body = scene.addFallingBubble({300, 300});

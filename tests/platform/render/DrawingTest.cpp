@@ -168,7 +168,7 @@ TEST_F(DrawingTest, WhatLiesWhollyOffTheSurfaceOrOutsideItsClipIsNotSent) {
     stage->addChild(textured);
     struct Case {
         Point plainAt, texturedAt;
-        std::size_t calls;
+        std::size_t calls = 0;
     };
     // Off every edge, then one touching the right edge from outside, then both partly in.
     PixelImage shot;

@@ -166,27 +166,6 @@ TEST_F(RendererTest, NewPixelsOfTheSameSizeGoIntoTheSameTexture) {
     EXPECT_FLOAT_EQ(texture->width(), 2);
 }
 
-TEST_F(RendererTest, StartUpPicturesCoverTheStageUntilRemoved) {
-    stage->addChild(make<Quad>(256.0f, 256.0f, 0xFF0000u));
-    const auto background = Texture::fromPixels(solidPixels(9, 16, 0x0000FFFF));
-    const auto logo = Texture::fromPixels(solidPixels(32, 32, 0x00FF00FF));
-    renderer->addOverlayPicture(background, OverlayFit::Cover);
-    renderer->addOverlayPicture(logo, OverlayFit::Centre);
-    PixelImage shot = draw(*stage);
-    EXPECT_EQ(pixelAt(shot, 2, 2), 0x0000FFFFu);
-    EXPECT_EQ(pixelAt(shot, 128, 128), 0x00FF00FFu);
-    EXPECT_EQ(pixelAt(shot, 100, 128), 0x0000FFFFu);
-
-    renderer->removeOverlayPicture(background.get());
-    renderer->setOverlayHidesStage(false);
-    shot = draw(*stage);
-    EXPECT_EQ(pixelAt(shot, 2, 2), 0xFF0000FFu);
-    EXPECT_EQ(pixelAt(shot, 128, 128), 0x00FF00FFu);
-
-    renderer->clearOverlay();
-    EXPECT_EQ(pixelAt(draw(*stage), 128, 128), 0xFF0000FFu);
-}
-
 TEST_F(RendererTest, AScreenshotIsWrittenAsPngAndReadsBack) {
     auto corner = make<Quad>(64.0f, 32.0f, 0xFF8000u);
     corner->setAlpha(0.5f);

@@ -258,29 +258,5 @@ TEST_F(BitmapTextTest, DrawsItsGlyphsInOneBatch) {
     EXPECT_EQ(stage->hitTest({12, 12}), text.get());
 }
 
-TEST_F(BitmapTextTest, GlyphSpritesHoldAnImagePerGlyph) {
-    const auto font = digits();
-    BitmapTextFormat format;
-    format.color = 0x00FF00;
-    const auto sprite = font->createSprite("1 23", format, 256, 256, TextureSmoothing::Trilinear);
-    ASSERT_EQ(sprite->numChildren(), 3);
-    const BitmapTextLayout set = font->layout("1 23", format, 256, 256);
-    for (int i = 0; i < 3; ++i) {
-        const auto* image = dynamic_cast<Image*>(sprite->childByName(std::to_string(i)));
-        ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->texture(), set.glyphs[i].glyph->texture);
-        EXPECT_EQ(image->bounds(sprite.get()), set.glyphs[i].rect());
-        EXPECT_EQ(image->smoothing(), TextureSmoothing::Trilinear);
-        EXPECT_EQ(image->color(), 0x00FF00u);
-    }
-    // Centred in the box, as the text's lines would be.
-    const Rect all = sprite->bounds(sprite.get());
-    EXPECT_NEAR(all.x + all.width / 2, 128 + 0.5f, 1);
-    stage->addChild(sprite);
-    const PixelImage screen = draw(*stage);
-    const Rect three = set.glyphs[2].rect();
-    EXPECT_EQ(pixelAt(screen, static_cast<int>(three.x + 4), static_cast<int>(three.y + 8)), 0x00DC00FFu);
-}
-
 } // namespace
 } // namespace tovik

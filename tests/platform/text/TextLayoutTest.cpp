@@ -173,7 +173,6 @@ TEST_F(TextLayoutTest, AlignsLinesAcrossAndTheBlockDown) {
         const TextLayout layout = TextLayout::make(fonts, text, f, {300.0f, 100.0f, true});
         EXPECT_NEAR(layout.lines().front().top(), (100 - layout.textHeight()) * top, 1e-3);
         EXPECT_EQ(layout.boxHeight(), 100);
-        EXPECT_NEAR(layout.textBounds().y, layout.lines().front().top(), 1e-3);
     }
 }
 

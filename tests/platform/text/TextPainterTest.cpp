@@ -192,9 +192,6 @@ TEST_F(TextPainterTest, DrawsOverWhatThePictureHolds) {
     const int edge = firstOpaque(image, static_cast<int>(ink.y + 10), 0);
     EXPECT_EQ(pixel(image, edge, static_cast<int>(ink.y + 10))[3], 255);
 
-    const TextPicture picture = renderText(text, 2);
-    EXPECT_NEAR(static_cast<float>(picture.image.width), 2 * ink.width, 2);
-    EXPECT_TRUE(renderText(layout(""), 2).image.isEmpty());
     PixelImage tiny = blank(1, 1);
     drawText(tiny, text, {1, {-1000, -1000}, {}}); // wholly outside: nothing happens
     EXPECT_EQ(tiny.rgba[3], 0);

@@ -47,7 +47,7 @@ protected:
     }
     /// The peer's settings with the stand-in store, as a deployment for the monkey would have them.
     fs::path onlineSettings(const LocalPeer& peer) const {
-        const fs::path settings = folder.path() / "settings";
+        fs::path settings = folder.path() / "settings";
         std::ofstream(settings) << read(peer.directory() / "settings") << "store=standin\n";
         return settings;
     }

@@ -125,7 +125,7 @@ void StandInSocialNetwork::fetch(RequestId id, const std::string& path) {
     const std::string plain = plainPath(path);
     HttpRequest request = HttpRequest::get(graphAddress_ + "/" + path.substr(path.starts_with('/') ? 1 : 0));
     request.headers.emplace_back("Authorization", "Bearer " + token_);
-    http_.send(std::move(request), *this, [this, id, plain](const HttpReply& reply) {
+    http_.send(request, *this, [this, id, plain](const HttpReply& reply) {
         std::optional<Value> parsed = reply.ok() ? json::parse(reply.text()) : std::nullopt;
         if (!parsed || !parsed->isObject() || parsed->has("error")) {
             log::debug("Stand-in social network: the graph read of {} failed: {}", plain,
