@@ -44,8 +44,8 @@ void CannonHeroes::show(std::size_t index, Ref<Bubble> bubble) {
         }
     }
     Part& part = parts_[index];
-    part.held = bubble;
-    std::shared_ptr<DisplayObject> shown = bubble ? std::static_pointer_cast<DisplayObject>(bubble) : part.empty;
+    part.held = std::move(bubble);
+    std::shared_ptr<DisplayObject> shown = part.held ? std::static_pointer_cast<DisplayObject>(part.held) : part.empty;
     // The clip skips a replacer it already has, even one that was moved away since: put it back in any case.
     if (part.clip->inner().replacement(part.id) == shown.get()) {
         part.clip->setReplacer(part.id, nullptr);

@@ -8,7 +8,7 @@
 
 namespace tovik {
 
-AnimationDecoder::Decoded AnimationDecoder::decode(std::vector<std::uint8_t> bytes, std::string name) {
+AnimationDecoder::Decoded AnimationDecoder::decode(std::vector<std::uint8_t> bytes, const std::string& name) {
     Decoded decoded;
     decoded.archive = animation_archive::read(bytes, name, &decoded.error);
     if (decoded.archive) {

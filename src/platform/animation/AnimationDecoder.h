@@ -53,7 +53,7 @@ private:
         std::vector<PixelImage> pictures;
         std::string error;
     };
-    static Decoded decode(std::vector<std::uint8_t> bytes, std::string name);
+    static Decoded decode(std::vector<std::uint8_t> bytes, const std::string& name);
 
     std::future<Decoded> work_;
     std::string name_;

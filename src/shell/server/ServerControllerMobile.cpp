@@ -174,7 +174,7 @@ void ServerControllerMobile::onFriendsBatch(const std::string& url, const HttpRe
 }
 
 std::string ServerControllerMobile::checkGifts() {
-    const std::string ident = EVENT_SERVER_CHECK_GIFTS;
+    std::string ident = EVENT_SERVER_CHECK_GIFTS;
     const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (!base || !token) {
@@ -186,7 +186,7 @@ std::string ServerControllerMobile::checkGifts() {
 }
 
 std::string ServerControllerMobile::takeGiftsById(const std::vector<std::string>& ids) {
-    const std::string ident = EVENT_SERVER_TAKE_GIFTS_BY_ID;
+    std::string ident = EVENT_SERVER_TAKE_GIFTS_BY_ID;
     const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (base && token) {
@@ -198,7 +198,7 @@ std::string ServerControllerMobile::takeGiftsById(const std::vector<std::string>
 }
 
 std::string ServerControllerMobile::getGiftsFriends() {
-    const std::string ident = EVENT_SERVER_GET_GIFTS_FRIENDS;
+    std::string ident = EVENT_SERVER_GET_GIFTS_FRIENDS;
     const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (!base || !token) {
@@ -210,7 +210,7 @@ std::string ServerControllerMobile::getGiftsFriends() {
 }
 
 std::string ServerControllerMobile::sendGift(const std::string& giftId, const std::string& friendIds) {
-    const std::string ident = "sendGift";
+    std::string ident = "sendGift";
     const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (base && token) {
@@ -223,7 +223,7 @@ std::string ServerControllerMobile::sendGift(const std::string& giftId, const st
 }
 
 std::string ServerControllerMobile::sendRequest(const std::string& requestId, const std::string& friendIds) {
-    const std::string ident = "sendRequest";
+    std::string ident = "sendRequest";
     const auto base = ApplicationProperties::webServerBase();
     const auto token = serverToken();
     if (base && token) {
