@@ -63,11 +63,6 @@ EndLevelDialog::EndLevelDialog(std::shared_ptr<EndLevelInfo> info)
     }
 }
 
-int& EndLevelDialog::contractWins() {
-    static int wins = 0;
-    return wins;
-}
-
 void EndLevelDialog::initLayoutContent() {
     if (info_->level == nullptr) {
         close();
@@ -119,7 +114,7 @@ void EndLevelDialog::destroy() {
 }
 
 void EndLevelDialog::fillWin() {
-    ++contractWins();
+    ++Application::SESSION_DATA.CONTRACT_WINS;
     const bool best = info_->prevScore < info_->score;
     layout().setChildVisible("scoreBackwardBest", best);
     layout().setChildVisible("scoreBackward", !best);
@@ -137,7 +132,7 @@ void EndLevelDialog::fillWin() {
 }
 
 void EndLevelDialog::fillLoss() {
-    contractWins() = 0;
+    Application::SESSION_DATA.CONTRACT_WINS = 0;
     layout().setLabelText("cost", info_->cost ? std::to_string(info_->cost->value()) : std::string());
     layout().setChildVisible("costBadge", info_->cost != nullptr);
     const std::string& ident = info_->level->proto().ident();
@@ -272,7 +267,8 @@ void EndLevelDialog::close() {
     closeStepsRun_ = true;
     LayoutDialog::close();
     UserData* god = UserData::current();
-    if (god != nullptr && won() && contractWins() >= 1 && !god->isCommunityLiked() && god->levels().amount() > 4) {
+    if (god != nullptr && won() && Application::SESSION_DATA.CONTRACT_WINS >= 1 && !god->isCommunityLiked() &&
+        god->levels().amount() > 4) {
         god->setIsCommunityLiked(true);
         const ILocalizationController* locale = ApplicationLocale::locale();
         if (const auto mediator = DialogServices::mediator(); mediator && locale != nullptr) {

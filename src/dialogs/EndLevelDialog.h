@@ -34,9 +34,6 @@ public:
     /// The friends ranking of the level, once the window is shown.
     [[nodiscard]] TopFriendsBlock* ranking() const { return ranking_.get(); }
 
-    /// Wins since the last loss, in this run.
-    [[nodiscard]] static int& contractWins();
-
 protected:
     void initLayoutContent() override;
     void closeRequested() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/user/SessionTemporaryData.h"
 #include "platform/display/Sprite.h"
 #include "shell/ComponentState.h"
 
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] static Application* current() { return current_; }
     /// The screen components; none before `init`.
     [[nodiscard]] static ComponentManager* components();
+    /// The run's counters, never stored: one record for the whole run, never replaced.
+    static inline SessionTemporaryData SESSION_DATA;
 
     /// Made once the layout framework has started: the component manager. Called once.
     void init(SystemController* system);
