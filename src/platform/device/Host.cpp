@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/ranges.h>
+#include <malloc.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/controls/DeviceForm.h"
@@ -61,6 +62,12 @@ struct Host::Parts {
 
 Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(setup)), game_(std::move(game)) {
     log::setVerbose(setup_.options.verbose);
+#ifdef __GLIBC__
+    // Pictures and their decoding buffers, megabytes each, are mapped apart and go back to the system when freed.
+    // Left to adapt, the allocator's threshold rises past them and keeps them in the worker threads' heaps: some
+    // 60 MB resident for nothing once the start-up's decoding is over.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (!setup_.clock) {
         setup_.clock = std::make_shared<SystemClock>();
     }
