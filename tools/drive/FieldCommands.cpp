@@ -139,16 +139,18 @@ void addFieldCommands(Driver& driver) {
         }
         drive_field::aim(d, {coordinate(line.words[1]), coordinate(line.words[2])});
     });
+    // "wait armed or NAME" also ends when that element or dialog shows: a level that fails to start.
     driver.addCommand("wait armed", [](Driver& d, const Driver::Line& line) {
-        if (line.words.size() != 2) {
-            throw DriveError("expected wait armed");
+        if (line.words.size() != 2 && (line.words.size() != 4 || line.words[2] != "or")) {
+            throw DriveError("expected wait armed, or wait armed or NAME");
         }
+        const std::string other = line.words.size() == 4 ? line.words[3] : std::string();
         d.runUntil(
-            [] {
+            [&] {
                 GameScene* scene = drive_field::running();
-                return scene != nullptr && drive_field::armed(*scene);
+                return (scene != nullptr && drive_field::armed(*scene)) || (!other.empty() && d.find(other));
             },
-            "armed cannon");
+            other.empty() ? std::string("armed cannon") : "armed cannon or visible " + other);
     });
     driver.setStateMember("field", [] { return drive_field::state(); });
 }
