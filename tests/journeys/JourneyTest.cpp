@@ -186,6 +186,54 @@ TEST_F(Journey, ADamagedStateFileIsSetAsideAndTheGameStartsFromTheSeed) {
     EXPECT_TRUE(savedState(storage).isObject()) << "a good state is written in its place";
 }
 
+TEST_F(Journey, AStateNestedTooDeepIsSetAsideAndTheGameStartsFromThePreviousOneTwiceInARow) {
+    fs::create_directories(storage / "data");
+    const std::string deep = "[{\"cash\": 99, \"x\": " + std::string(250000, '[') + std::string(250000, ']') + "}]";
+    ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(deep)));
+    auto previous = json::parse(read(fs::path(TOVIK_CONTENT_DIR) / "data/state.json"));
+    ASSERT_TRUE(previous && previous->isObject());
+    (*previous)["cash"] = 77;
+    Value list = Value::array();
+    list.push(*previous);
+    ASSERT_TRUE(files::writeAtomically(storage / "data/state.previous.json", bytesOf(json::stringify(list))));
+    for (int start = 0; start < 2; ++start) {
+        const DriveRun run = drive(journey("damaged_state.drive"), storage);
+        ASSERT_EQ(run.exit, 0) << "start " << start << ": " << run.errors;
+        ASSERT_EQ(run.states.size(), 2u);
+        EXPECT_EQ(run.states[0]["player"]["cash"].numberOr(0), 77) << "start " << start;
+        EXPECT_EQ(savedState(storage)["cash"].numberOr(0), 77);
+        const Value kept = json::parse(read(storage / "data/state.previous.json")).value_or(Value());
+        EXPECT_EQ(kept[0]["cash"].numberOr(0), 77) << "only a state read whole becomes the previous one";
+    }
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(storage / "data")) {
+        if (entry.path().filename().string().starts_with("state.damaged-")) {
+            ++aside;
+            EXPECT_EQ(read(entry.path()), deep);
+        }
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(Journey, UnderAFileSizeLimitASaveFailsAsOnAFullDiskAndTheOldStateStays) {
+    const auto seed = json::parse(read(fs::path(TOVIK_CONTENT_DIR) / "data/state.json"));
+    ASSERT_TRUE(seed && seed->isObject());
+    writeState(storage, *seed);
+    const std::string before = read(storage / "data/state.json");
+    // A limit of one block (512 bytes) for every file the game writes: each save is larger. Both outputs go through a
+    // pipe, which no such limit touches.
+    const fs::path out = folder.path() / "limited.out";
+    const DriveRun run = runDriver("( ulimit -f 1; " + std::string(TOVIK_DRIVE) + " --content '" + TOVIK_CONTENT_DIR +
+                                       "' --storage '" + storage.string() + "' < '" +
+                                       journey("damaged_state.drive").string() + "'; echo \"exit $?\" ) 2>&1 | cat",
+                                   out, folder.path() / "limited.err");
+    const std::string said = read(out);
+    EXPECT_NE(said.find("exit 0"), std::string::npos) << "no SIGXFSZ (exit 153):\n" << said;
+    EXPECT_EQ(run.states.size(), 2u) << said;
+    EXPECT_NE(said.find("File too large"), std::string::npos) << "the failed save is reported:\n" << said;
+    EXPECT_EQ(read(storage / "data/state.json"), before);
+}
+
 TEST_F(Journey, LivesComeBackAsTimePassesAndWhileSuspendedAndAClockSetBackTakesNone) {
     fs::create_directories(storage / "data");
     const Value state = Value::object({{"lives", 0},

@@ -241,6 +241,7 @@ void addPlatformCommands(Driver& driver) {
     driver.addCommand("state", [](Driver& d, const Line& line) {
         expectWords(line, 1, "state");
         d.out() << json::stringify(d.state()) << std::endl;
+        d.resetSlowestFrame();
     });
 }
 
