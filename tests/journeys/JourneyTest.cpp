@@ -22,6 +22,27 @@ TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSa
     EXPECT_DOUBLE_EQ(saved["lastLifeTimer"].numberOr(0), run.states[1]["player"]["lastLifeTimer"].numberOr(-1));
 }
 
+TEST_F(Journey, TheKeyboardAndTheFieldHearTheKeysAndTheGamesAbsence) {
+    const DriveRun run = drive(journey("keys_away.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 5u);
+    const auto queue = [&](std::size_t i) { return run.states[i]["field"]["queue"]; };
+    const auto keys = [&](std::size_t i) { return json::stringify(run.states[i]["keys"]); };
+    const auto background = [&](std::size_t i) { return run.states[i]["field"]["background"].textOr("none"); };
+    EXPECT_EQ(keys(0), "[]") << "the display root has its keyboard";
+    EXPECT_EQ(background(0), "shown");
+    ASSERT_GE(queue(0).size(), 2u);
+    ASSERT_NE(queue(0)[0], queue(0)[1]) << "two bubbles that a swap tells apart";
+    EXPECT_EQ(queue(1)[0], queue(0)[1]) << "the space bar swapped the first two bubbles";
+    EXPECT_EQ(queue(1)[1], queue(0)[0]);
+    EXPECT_EQ(keys(2), "[71]") << "G is held";
+    EXPECT_EQ(keys(3), "[]") << "away, no release would arrive: every key counts as up";
+    EXPECT_EQ(background(3), "cleared") << "the picture goes while the game is away";
+    EXPECT_EQ(keys(4), "[]");
+    EXPECT_EQ(background(4), "shown") << "and comes back with it";
+    EXPECT_TRUE(run.states[4]["errors"].empty());
+}
+
 TEST_F(Journey, AWonLevelIsSavedWithItsStarsAndTheNextLevelOpens) {
     const DriveRun run = drive(journey("first_win.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
