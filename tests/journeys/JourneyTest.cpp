@@ -22,6 +22,26 @@ TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSa
     EXPECT_DOUBLE_EQ(saved["lastLifeTimer"].numberOr(0), run.states[1]["player"]["lastLifeTimer"].numberOr(-1));
 }
 
+TEST_F(Journey, AFreshStartSavesTheSeedsBoostersInTheSeedsOrderAndNoOthers) {
+    const auto seedText = files::readText(fs::path(TOVIK_CONTENT_DIR) / "data/state.json");
+    const auto seed = seedText ? json::parse(*seedText) : std::nullopt;
+    ASSERT_TRUE(seed && seed->isObject()) << "the packaged seed state";
+    const auto idents = [](const Value& boosters) {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < boosters.size(); ++i) {
+            found.push_back(boosters[i]["ident"].textOr("?"));
+        }
+        return found;
+    };
+    const std::vector<std::string> seeded = idents((*seed)["boosters"]);
+    ASSERT_EQ(seeded.size(), 12u);
+    // Into the first level, whose frame shows the boosters' buttons.
+    const DriveRun run = drive(journey("new_player.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    const Value saved = savedState(storage);
+    EXPECT_EQ(idents(saved["boosters"]), seeded) << json::stringify(saved["boosters"]);
+}
+
 TEST_F(Journey, TheKeyboardAndTheFieldHearTheKeysAndTheGamesAbsence) {
     const DriveRun run = drive(journey("keys_away.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
