@@ -332,7 +332,10 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
         EXPECT_TRUE(hasDialog(run.states[i], "startLevelDialog"));
         EXPECT_EQ(run.states[i]["screen"].textOr(""), "map");
         EXPECT_EQ(run.states[i]["player"]["lives"].numberOr(0), 5) << "no life is spent";
-        EXPECT_TRUE(run.states[i]["errors"].empty());
+        // Each failed load is told as an uncaught error.
+        ASSERT_EQ(run.states[i]["errors"].size(), i + 1) << json::stringify(run.states[i]["errors"]);
+        EXPECT_NE(run.states[i]["errors"][i].textOr("").find("Level info file does not loaded correctly!"),
+                  std::string::npos);
     }
     EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
     EXPECT_NE(run.errors.find("Level info file does not loaded correctly! Level 1 "), std::string::npos) << run.errors;
