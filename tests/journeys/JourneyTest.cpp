@@ -22,6 +22,47 @@ TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSa
     EXPECT_DOUBLE_EQ(saved["lastLifeTimer"].numberOr(0), run.states[1]["player"]["lastLifeTimer"].numberOr(-1));
 }
 
+TEST_F(Journey, AFreshStartSavesTheSeedsBoostersInTheSeedsOrderAndNoOthers) {
+    const auto seedText = files::readText(fs::path(TOVIK_CONTENT_DIR) / "data/state.json");
+    const auto seed = seedText ? json::parse(*seedText) : std::nullopt;
+    ASSERT_TRUE(seed && seed->isObject()) << "the packaged seed state";
+    const auto idents = [](const Value& boosters) {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < boosters.size(); ++i) {
+            found.push_back(boosters[i]["ident"].textOr("?"));
+        }
+        return found;
+    };
+    const std::vector<std::string> seeded = idents((*seed)["boosters"]);
+    ASSERT_EQ(seeded.size(), 12u);
+    // Into the first level, whose frame shows the boosters' buttons.
+    const DriveRun run = drive(journey("new_player.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    const Value saved = savedState(storage);
+    EXPECT_EQ(idents(saved["boosters"]), seeded) << json::stringify(saved["boosters"]);
+}
+
+TEST_F(Journey, TheKeyboardAndTheFieldHearTheKeysAndTheGamesAbsence) {
+    const DriveRun run = drive(journey("keys_away.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 5u);
+    const auto queue = [&](std::size_t i) { return run.states[i]["field"]["queue"]; };
+    const auto keys = [&](std::size_t i) { return json::stringify(run.states[i]["keys"]); };
+    const auto background = [&](std::size_t i) { return run.states[i]["field"]["background"].textOr("none"); };
+    EXPECT_EQ(keys(0), "[]") << "the display root has its keyboard";
+    EXPECT_EQ(background(0), "shown");
+    ASSERT_GE(queue(0).size(), 2u);
+    ASSERT_NE(queue(0)[0], queue(0)[1]) << "two bubbles that a swap tells apart";
+    EXPECT_EQ(queue(1)[0], queue(0)[1]) << "the space bar swapped the first two bubbles";
+    EXPECT_EQ(queue(1)[1], queue(0)[0]);
+    EXPECT_EQ(keys(2), "[71]") << "G is held";
+    EXPECT_EQ(keys(3), "[]") << "away, no release would arrive: every key counts as up";
+    EXPECT_EQ(background(3), "cleared") << "the picture goes while the game is away";
+    EXPECT_EQ(keys(4), "[]");
+    EXPECT_EQ(background(4), "shown") << "and comes back with it";
+    EXPECT_TRUE(run.states[4]["errors"].empty());
+}
+
 TEST_F(Journey, AWonLevelIsSavedWithItsStarsAndTheNextLevelOpens) {
     const DriveRun run = drive(journey("first_win.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
@@ -339,7 +380,10 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
         EXPECT_TRUE(hasDialog(run.states[i], "startLevelDialog"));
         EXPECT_EQ(run.states[i]["screen"].textOr(""), "map");
         EXPECT_EQ(run.states[i]["player"]["lives"].numberOr(0), 5) << "no life is spent";
-        EXPECT_TRUE(run.states[i]["errors"].empty());
+        // Each failed load is told as an uncaught error.
+        ASSERT_EQ(run.states[i]["errors"].size(), i + 1) << json::stringify(run.states[i]["errors"]);
+        EXPECT_NE(run.states[i]["errors"][i].textOr("").find("Level info file does not loaded correctly!"),
+                  std::string::npos);
     }
     EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
     EXPECT_NE(run.errors.find("Level info file does not loaded correctly! Level 1 "), std::string::npos) << run.errors;

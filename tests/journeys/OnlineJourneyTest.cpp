@@ -130,6 +130,23 @@ TEST_F(Online, ASavedLevelEndOffersTheBannerWhoseTapOpensItsLinkAndIsReported) {
         << "the right half has no link of its own and opens the common one";
 }
 
+TEST_F(Online, WithTheDevicesNetworkOffNoSynchronisationStartsAndNoBannerOpens) {
+    LocalPeer peer(folder.path() / "peer");
+    const DriveRun connect = drive("offline_connect.drive", peer.directory() / "settings");
+    ASSERT_EQ(connect.exit, 0) << connect.errors;
+    ASSERT_EQ(connect.states.size(), 1u);
+    EXPECT_FALSE(hasDialog(connect.states[0], "fbConnectLoadginDialog")) << "no run waits on a login";
+    EXPECT_TRUE(requests(peer, "/fb/auth/").empty());
+    EXPECT_TRUE(requests(peer, "/player/sync/").empty());
+
+    const DriveRun level = drive("offline_banner.drive", peer.directory() / "settings");
+    ASSERT_EQ(level.exit, 0) << level.errors;
+    ASSERT_EQ(level.states.size(), 1u);
+    EXPECT_FALSE(hasDialog(level.states[0], "crossPormoDialog")) << json::stringify(level.states[0]["dialogs"]);
+    EXPECT_EQ(level.states[0]["screen"].textOr(""), "map") << "the level's end was saved and the map is back";
+    EXPECT_TRUE(requests(peer, "/server/promobanner/").empty());
+}
+
 TEST_F(Online, AnalyticsWaitWhileTheDeviceIsNotOnWiFiAndThenGoOutInTheirOrder) {
     // The order in which messages go out on Wi-Fi throughout is the order in which the queue must drain.
     const auto kinds = [](const std::vector<std::string>& lines) {

@@ -284,6 +284,10 @@ void Host::setFocus(bool focused, bool minimised) {
         input_->releaseAll();
     }
     device_->setActive(active);
+    // The stage hears it too, after the device: what follows the stage (the key states, the field's picture) knows
+    // that no key-up or touch arrives while the game is away.
+    const char* type = active ? device_events::ACTIVATE : device_events::DEACTIVATE;
+    uncaught::guard(type, [&] { stage_->dispatchEventWith(type); });
 }
 
 void Host::updateGeometry() {

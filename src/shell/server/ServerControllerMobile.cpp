@@ -279,7 +279,7 @@ std::string ServerControllerMobile::facebookSync(const Value& state, const Objec
 }
 
 bool ServerControllerMobile::hasWiFi() const {
-    const NetworkType type = probe_ ? probe_() : probeNetworkType();
+    const NetworkType type = probe_ ? probe_() : NetworkType::None;
     return type == NetworkType::Mobile || type == NetworkType::Wifi;
 }
 
