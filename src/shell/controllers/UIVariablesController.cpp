@@ -1,7 +1,5 @@
 #include "shell/controllers/UIVariablesController.h"
 
-#include "model/boosters/BoosterPrototype.h"
-#include "model/boosters/BoosterPrototypesCollection.h"
 #include "model/boosters/UserBoosterCollection.h"
 #include "model/boosters/UserBoosterData.h"
 #include "model/tree/DataEvents.h"
@@ -58,10 +56,7 @@ void UIVariablesController::showAllBoosters() {
     if (god == nullptr) {
         return;
     }
-    // A booster that the player never held has no record yet; its buttons show "+" all the same.
-    for (const BoosterPrototype* known : world_->boosterPrototypes().list()) {
-        god->boosters().getBoosterByIdent(known->ident());
-    }
+    // Only the records there are: one made here, while the state is being read, would be saved with it.
     for (const UserBoosterData* booster : god->boosters().list()) {
         showBooster(*booster);
     }

@@ -16,6 +16,7 @@ class Dialog;
 class GameController;
 struct LevelFile;
 class GamePrototypeComponent;
+class KeyPoll;
 class MoneyData;
 class Stage;
 class SystemController;
@@ -91,6 +92,7 @@ private:
 
     std::shared_ptr<GameScene> game_;
     std::shared_ptr<Dialog> buyDialog_;
+    std::weak_ptr<KeyPoll> keyboard_;
     std::weak_ptr<Stage> keyStage_;
     int noBubblesLeftCounter_ = 0;
     int fragBubbleCounter_ = 0;
