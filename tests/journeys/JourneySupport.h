@@ -41,7 +41,7 @@ inline std::string read(const fs::path& file) {
 }
 
 inline fs::path journey(const std::string& name) {
-    return fs::path(__FILE__).parent_path() / name;
+    return fs::path(TOVIK_TEST_SOURCES) / "journeys" / name;
 }
 
 /// Runs a shell command line that starts the driver, its output kept in `out` and `err`; every line of standard
