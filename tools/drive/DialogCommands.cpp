@@ -1,12 +1,16 @@
 #include "DialogCommands.h"
 
+#include <charconv>
+
 #include "Driver.h"
+#include "dialogs/TutorialDialogConstants.h"
 #include "platform/core/Loose.h"
 #include "platform/device/Host.h"
 #include "platform/device/ShowsText.h"
 #include "platform/display/Stage.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/Dialog.h"
+#include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "ui/view/UIButtonEvent.h"
 #include "ui/view/UITextField.h"
@@ -58,6 +62,21 @@ void addDialogCommands(Driver& driver) {
         } else {
             throw DriveError(line.words[1] + " shows no text");
         }
+    });
+    // A level's tutorial window as the level opens it, by the level's number, over whatever is on the screen.
+    driver.addCommand("tutorial", [](Driver& d, const Driver::Line& line) {
+        int number = 0;
+        const std::string& word = line.words.size() == 2 ? line.words[1] : std::string();
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+            !TutorialDialogConstants::getTutorialByLevelNumber(number)) {
+            throw DriveError("expected tutorial N, the number of a level with a tutorial");
+        }
+        if (!DialogManager::defaultContainer()) {
+            throw DriveError("the dialog layer is not there yet");
+        }
+        DialogManager::open(DialogBindings::TUTORIAL_DIALOG, false, DialogParams{number});
+        d.runFrames(1);
     });
     driver.addCommand("dialog", [](Driver& d, const Driver::Line& line) {
         if (line.words.size() != 2) {

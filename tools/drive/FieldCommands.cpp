@@ -167,6 +167,20 @@ void addFieldCommands(Driver& driver) {
         }
         drive_field::aim(d, {coordinate(line.words[1]), coordinate(line.words[2])});
     });
+    // Leaves the running level that many shots, as if the rest had been fired; the next shot past the last one meets
+    // the level's offer of more.
+    driver.addCommand("shots", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 2) {
+            throw DriveError("expected shots N");
+        }
+        const float count = coordinate(line.words[1]);
+        GameScene* scene = drive_field::running();
+        if (scene == nullptr || count < 1 || count > 999 || count != std::floor(count)) {
+            throw DriveError("expected a running level and a count of 1 to 999");
+        }
+        scene->setCannonBallsCounter(static_cast<int>(count));
+        d.runFrames(1);
+    });
     // "wait armed or NAME" also ends when that element or dialog shows: a level that fails to start.
     driver.addCommand("wait armed", [](Driver& d, const Driver::Line& line) {
         if (line.words.size() != 2 && (line.words.size() != 4 || line.words[2] != "or")) {

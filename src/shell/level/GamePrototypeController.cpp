@@ -287,7 +287,27 @@ void GamePrototypeController::onEndGame() {
     if (view() != nullptr && game_) {
         const bool won = game_->gameOverStatus && *game_->gameOverStatus == "good";
         view()->showEndGame(won ? "good" : "bad_no_bubbles");
+        // A won level goes back to the map under its result window: the map's panel is built behind the closing
+        // line, so that its counters are in when the window first appears. The map itself is built only once the
+        // result is written, since its buttons show the player's progress.
+        ComponentManager* components = Application::components();
+        if (won && components != nullptr && components->isRegistered(ComponentRegistry::MAP) &&
+            components->isRegistered(ComponentRegistry::MAP_INTERFACE) &&
+            !components->take(ComponentRegistry::MAP_INTERFACE)) {
+            ComponentControllerInfo panel;
+            panel.baseController = args().baseController;
+            components->preload(ComponentRegistry::MAP_INTERFACE, panel);
+        }
     }
+}
+
+ComponentControllerInfo GamePrototypeController::mapArgs(const std::string& ident) const {
+    ComponentControllerInfo map;
+    map.baseController = args().baseController;
+    if (WorldData* world = GameServices::world()) {
+        map.focus = world->levelPrototypes().getProtoByIdent(ident);
+    }
+    return map;
 }
 
 void GamePrototypeController::rearm(int shots) {
@@ -675,12 +695,7 @@ void GamePrototypeController::destruct() {
     disposeGame();
     ComponentManager* components = Application::components();
     if (components != nullptr && components->isRegistered(ComponentRegistry::MAP)) {
-        ComponentControllerInfo map;
-        map.baseController = args().baseController;
-        if (WorldData* world = GameServices::world()) {
-            map.focus = world->levelPrototypes().getProtoByIdent(ident);
-        }
-        components->show(ComponentRegistry::MAP, map);
+        components->show(ComponentRegistry::MAP, mapArgs(ident));
     } else if (GameController* games = gameController()) {
         // Until the level map is there, the game goes on to the player's next open level.
         games->startNextLevel();

@@ -67,6 +67,8 @@ private:
     void onGameLoaded();
     void onGameReady();
     void onEndGame();
+    /// What the map is shown with after this level: centred on it.
+    [[nodiscard]] ComponentControllerInfo mapArgs(const std::string& ident) const;
     void onBubblesZero();
     void onGameOverMonster(Event& event);
     void onSpiderMonster(Event& event);
