@@ -73,7 +73,9 @@
 #include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
 #include "ui/extension/AvatarLoader.h"
+#include "ui/view/UIButton.h"
 #include "ui/view/UIScreenSizeContainer.h"
+#include "ui/view/UITextFieldTextRenderer.h"
 
 namespace tovik {
 
@@ -118,6 +120,11 @@ ApplicationLauncher::ApplicationLauncher() {
     ApplicationProperties::PLATFORM = "android_";
     ApplicationProperties::IS_MOBILE = true;
     ApplicationProperties::ENVIRONMENT_CONFIG = kEnvironmentConfig;
+    // Before any view exists: touch areas half as large again as the drawn buttons, so that a finger that lands
+    // just beside a button still presses it, and texts drawn at twice the pixels, so that they stay sharp on a
+    // stage that the window scales up.
+    UIButton::MOBILE_TOUCH_ZONE_MULTY = 1.5;
+    UITextFieldTextRenderer::CSF_MULTIPLIER = 2;
 }
 
 ApplicationLauncher::~ApplicationLauncher() {

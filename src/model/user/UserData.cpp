@@ -109,6 +109,9 @@ bool UserData::isAppUser() const {
 const std::string& UserData::currency() const {
     return profile_->currency();
 }
+bool UserData::hasCurrency() const {
+    return !profile_->currencyObject().isUndefined() && !profile_->currency().empty();
+}
 const Value& UserData::payment_mobile_pricepoints() const {
     return profile_->payment_mobile_pricepoints();
 }

@@ -50,6 +50,10 @@ GameContainer& GameContainer::current() {
     return *frame;
 }
 
+GameContainer* GameContainer::made() {
+    return held().get();
+}
+
 void GameContainer::setContainer(const std::shared_ptr<DisplayObjectContainer>& container) {
     holder() = container;
 }
@@ -131,10 +135,15 @@ void GameContainer::onKeyDown(Event& event) {
     if (key == nullptr || key->keyCode() != 72 || !key->ctrlKey() || !key->shiftKey()) {
         return;
     }
-    const bool shown = !bottom_->visible();
-    for (const auto& group : {top_, bottom_, left_, right_}) {
-        group->setVisible(shown);
-    }
+    frameHidden_ = !frameHidden_;
+    layOut();
+}
+
+void GameContainer::showFrame(bool portrait, bool columns) {
+    top_->setVisible(portrait && !frameHidden_);
+    bottom_->setVisible(portrait && !frameHidden_);
+    left_->setVisible(!portrait && columns && !frameHidden_);
+    right_->setVisible(!portrait && columns && !frameHidden_);
 }
 
 void GameContainer::created() {
@@ -205,8 +214,6 @@ void GameContainer::layOut() {
     const float mainHeight = height - topHeight - bottomHeight;
     // The root layer already stands at the screen's corner.
     setPosition(0, 0);
-    top_->setVisible(portrait);
-    bottom_->setVisible(portrait);
     if (topPlanks_) {
         topPlanks_->setSize(width, std::max(topHeight, TOP_HEIGHT));
         // Mirrored about its bottom edge, so that the bar still covers 0 to its height.
@@ -223,8 +230,7 @@ void GameContainer::layOut() {
     placeholder_->setPosition((width - fieldWidth * scale) / 2, topHeight + (mainHeight - fieldHeight * scale) / 2);
 
     const float column = portrait ? 0 : std::max(0.0f, (width - fieldWidth * scale) / 2);
-    left_->setVisible(column > 0);
-    right_->setVisible(column > 0);
+    showFrame(portrait, column > 0);
     right_->setX(width - column);
     for (const auto& image : {leftPlanks_, rightPlanks_}) {
         if (image) {

@@ -329,9 +329,11 @@ void UIComponent::setFitScreen() {
         roomW = cut(roomW / up->scaleX());
         roomH = cut(roomH / up->scaleY());
     }
-    const double scale = std::min(roomW / bounds.width, roomH / bounds.height) * fit_;
-    setScaleX(static_cast<float>(scale));
-    setScaleY(static_cast<float>(scale));
+    const auto scale = static_cast<float>(std::min(roomW / bounds.width, roomH / bounds.height) * fit_);
+    setScaleX(scale);
+    setScaleY(scale);
+    // The parent placed this view by its size before the fit: it places it again, centred at its new size.
+    notifyParentLayout();
 }
 
 void UIComponent::collect(const std::function<bool(const UIComponent&)>& test, std::vector<UIComponent*>& out,
