@@ -10,6 +10,7 @@
 #include "field/GameScene.h"
 #include "field/background/GameBackground.h"
 #include "platform/device/Host.h"
+#include "shell/panels/StarProgressbar.h"
 
 namespace tovik {
 namespace {
@@ -147,9 +148,33 @@ Value state() {
     field["shots"] = Value(scene->cannonBallsCounter());
     field["points"] = Value(scene->points());
     field["goal"] = Value(scene->state().topBubblesDone());
+    Value thresholds = Value::array();
+    for (double points : scene->state().starPoints()) {
+        thresholds.push(Value(points));
+    }
+    field["stars"] = thresholds;
     field["status"] = scene->gameOverStatus ? Value(*scene->gameOverStatus) : Value(nullptr);
     field["background"] = backgroundState(*scene);
     return field;
+}
+
+Value starBar(const Driver& driver) {
+    auto* bar = dynamic_cast<StarProgressbar*>(driver.find("starProgress"));
+    if (bar == nullptr || bar->lineSize() <= 0) {
+        return Value(nullptr);
+    }
+    const double length = bar->lineSize();
+    Value marks = Value::array();
+    for (const auto& mark : bar->marks()) {
+        Value one = Value::object();
+        one["at"] = Value(std::round((length - mark->y()) / length * 1000) / 10);
+        one["lit"] = Value(mark->isActive());
+        marks.push(one);
+    }
+    Value shown = Value::object();
+    shown["fill"] = Value(std::round(bar->fill() / length * 1000) / 10);
+    shown["marks"] = marks;
+    return shown;
 }
 
 } // namespace drive_field
@@ -195,6 +220,7 @@ void addFieldCommands(Driver& driver) {
             other.empty() ? std::string("armed cannon") : "armed cannon or visible " + other);
     });
     driver.setStateMember("field", [] { return drive_field::state(); });
+    driver.setStateMember("starBar", [&driver] { return drive_field::starBar(driver); });
 }
 
 } // namespace tovik
