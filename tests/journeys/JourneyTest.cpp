@@ -385,7 +385,8 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
         EXPECT_NE(run.states[i]["errors"][i].textOr("").find("Level info file does not loaded correctly!"),
                   std::string::npos);
     }
-    EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
+    // The start button, the message's button, and both presses of Play.
+    EXPECT_EQ(run.states[1]["actions"].size(), 4u) << "the second press was taken: the button works again";
     EXPECT_NE(run.errors.find("Level info file does not loaded correctly! Level 1 "), std::string::npos) << run.errors;
     EXPECT_TRUE(run.states[2]["dialogs"].empty());
 }
