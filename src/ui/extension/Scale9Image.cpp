@@ -70,13 +70,14 @@ std::vector<SlicedImage::Piece> Scale9Image::layoutPieces() const {
         B += CH / 2;
     }
     // The middle column and row show as much of their picture as they have room for, at the ends' scale.
-    const auto [cx, cw] = s > 0 ? middleOf(g.width, CW / s) : std::pair<float, float>{0, g.width};
-    const auto [cy, ch] = s > 0 ? middleOf(g.height, CH / s) : std::pair<float, float>{0, g.height};
+    const std::pair<float, float> across = s > 0 ? middleOf(g.width, CW / s) : std::pair<float, float>{0, g.width};
+    const std::pair<float, float> down = s > 0 ? middleOf(g.height, CH / s) : std::pair<float, float>{0, g.height};
+    const float cx = across.first, cw = across.second, cy = down.first, ch = down.second;
     const float columns[3] = {g.x, g.width, frame().width - g.x - g.width};
     const float heights[3] = {g.y, g.height, frame().height - g.y - g.height};
     const auto part = [&](int row, int column) {
-        const bool across = column == 1 && cw < g.width, down = row == 1 && ch < g.height;
-        if (!across && !down) {
+        const bool narrower = column == 1 && cw < g.width, shorter = row == 1 && ch < g.height;
+        if (!narrower && !shorter) {
             return Rect{};
         }
         return Rect{column == 1 ? cx : 0, row == 1 ? cy : 0, column == 1 ? cw : columns[column],
