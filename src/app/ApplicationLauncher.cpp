@@ -330,6 +330,7 @@ void ApplicationLauncher::assetsLoaded() {
     services.storageDirectory = host_->device().storageDirectory();
     services.writer = &host_->io().writer();
     services.http = &host_->io().http();
+    services.network = [&device = host_->device()] { return device.networkType(); };
     // Friends' pictures come from the web.
     AvatarLoader::setHttpClient(&host_->io().http());
     auto mediator = make<BaseEnvironmentMediator>();

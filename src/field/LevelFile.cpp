@@ -1,6 +1,7 @@
 #include "field/LevelFile.h"
 
 #include "platform/core/Loose.h"
+#include "platform/io/XmlReading.h"
 
 #include <pugixml.hpp>
 
@@ -91,10 +92,8 @@ BallSpec ballOf(const pugi::xml_node& node) {
 
 LevelFile LevelFile::parse(std::string_view text, const std::string& fileName) {
     pugi::xml_document document;
-    auto result = document.load_buffer(text.data(), text.size());
-    if (!result) {
-        refuse(fileName,
-               std::string("not XML (") + result.description() + " at byte " + std::to_string(result.offset) + ")");
+    if (const auto fault = xml::read(document, text)) {
+        refuse(fileName, fault->message);
     }
     auto root = document.document_element();
     if (!root) {

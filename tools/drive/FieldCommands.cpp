@@ -8,6 +8,7 @@
 #include "OwnerCalls.h"
 #include "field/FieldPhysics.h"
 #include "field/GameScene.h"
+#include "field/background/GameBackground.h"
 #include "platform/device/Host.h"
 
 namespace tovik {
@@ -20,6 +21,32 @@ float coordinate(const std::string& word) {
         throw DriveError("'" + word + "' is not a number");
     }
     return value;
+}
+
+/// Whether the level's picture is "shown", "loading", "waiting" or "cleared" (let go while the game is away).
+Value backgroundState(GameScene& scene) {
+    const GameBackground* background = nullptr;
+    if (scene.BACKGROUND_LAYER) {
+        for (const auto& child : scene.BACKGROUND_LAYER->children()) {
+            if (const auto* found = dynamic_cast<const GameBackground*>(child.get())) {
+                background = found;
+            }
+        }
+    }
+    if (background == nullptr) {
+        return Value(nullptr);
+    }
+    switch (background->state()) {
+    case GameBackground::State::Waiting:
+        return Value("waiting");
+    case GameBackground::State::Loading:
+        return Value("loading");
+    case GameBackground::State::Shown:
+        return Value("shown");
+    case GameBackground::State::Cleared:
+        return Value("cleared");
+    }
+    return Value(nullptr);
 }
 
 std::size_t openDialogs(const Driver& driver) {
@@ -121,6 +148,7 @@ Value state() {
     field["points"] = Value(scene->points());
     field["goal"] = Value(scene->state().topBubblesDone());
     field["status"] = scene->gameOverStatus ? Value(*scene->gameOverStatus) : Value(nullptr);
+    field["background"] = backgroundState(*scene);
     return field;
 }
 

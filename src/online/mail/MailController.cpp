@@ -187,7 +187,7 @@ void MailController::send(const Send& how, const std::vector<UserData*>& recipie
                 player->markAsGifted(sent);
                 player->markAsInvited(sent);
             }
-            const std::string tag = reply["request"].textOr("");
+            const IEnvironmentMediator::Text tag = IEnvironmentMediator::requestTagOf(reply);
             const auto among = [&](const std::vector<std::string>& ids) {
                 return std::count_if(sent.begin(), sent.end(), [&](const std::string& id) {
                     return std::find(ids.begin(), ids.end(), id) != ids.end();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tovik::loose {
 namespace {
@@ -252,6 +253,33 @@ std::string numberToText(double number) {
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+namespace {
+
+/// The items joined by commas, arrays within arrays flattened the same way, with a stack instead of recursion.
+std::string joinedText(const Value& array) {
+    std::string joined;
+    std::vector<std::pair<const Value::Array*, std::size_t>> open{{&array.items(), 0}};
+    while (!open.empty()) {
+        auto& [items, next] = open.back();
+        if (next == items->size()) {
+            open.pop_back();
+            continue;
+        }
+        if (next > 0) {
+            joined += ',';
+        }
+        const Value& item = (*items)[next++];
+        if (item.isArray()) {
+            open.emplace_back(&item.items(), 0);
+        } else if (!item.isNullish()) {
+            joined += toText(item);
+        }
+    }
+    return joined;
+}
+
+} // namespace
+
 std::string toText(const Value& value) {
     switch (value.kind()) {
     case Value::Kind::Undefined:
@@ -264,20 +292,8 @@ std::string toText(const Value& value) {
         return numberToText(value.numberOr(0));
     case Value::Kind::Text:
         return value.textOr(std::string_view{});
-    case Value::Kind::Array: {
-        std::string joined;
-        bool first = true;
-        for (const Value& item : value.items()) {
-            if (!first) {
-                joined += ',';
-            }
-            first = false;
-            if (!item.isNullish()) {
-                joined += toText(item);
-            }
-        }
-        return joined;
-    }
+    case Value::Kind::Array:
+        return joinedText(value);
     case Value::Kind::Object:
         return "[object Object]";
     }

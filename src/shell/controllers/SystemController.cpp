@@ -60,6 +60,7 @@ void SystemController::created() {
     if (services_.http != nullptr) {
         // The saved state stays the game controller's own business; the server client keeps the time base.
         server_ = make<ServerControllerMobile>(*services_.http, nullptr);
+        server_->setNetworkProbe(services_.network);
     }
     fileLoader_ = make<FileLoaderMobile>(services_.applicationDirectory);
     fileLoader_->addEventListener(FileLoaderMobile::FAILED, this,

@@ -1,7 +1,5 @@
 #include "shell/controllers/UIVariablesController.h"
 
-#include "model/boosters/BoosterPrototype.h"
-#include "model/boosters/BoosterPrototypesCollection.h"
 #include "model/boosters/UserBoosterCollection.h"
 #include "model/boosters/UserBoosterData.h"
 #include "model/tree/DataEvents.h"
@@ -48,10 +46,7 @@ void UIVariablesController::onBoostersChange() {
     if (god == nullptr) {
         return;
     }
-    // A booster that the player never held has no record yet; its buttons show "+" all the same.
-    for (const BoosterPrototype* known : world_->boosterPrototypes().list()) {
-        god->boosters().getBoosterByIdent(known->ident());
-    }
+    // Only the records there are: one made here, while the state is being read, would be saved with it.
     for (UserBoosterData* booster : god->boosters().list()) {
         const std::string name = std::string(ui_variables::TEXTVAR_PERK_AMOUNT_PREFIX) + booster->ident();
         if (booster->num() == 0) {

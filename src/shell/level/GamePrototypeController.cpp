@@ -22,6 +22,7 @@
 #include "model/settings/ConfigBubbles.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
+#include "model/utils/KeyPoll.h"
 #include "model/world/WorldData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -175,13 +176,16 @@ void GamePrototypeController::onGameLoaded() {
     }
     GameContainer::current().gamePlaceholder()->addChildAt(game_, 0);
     gameTimerCounter_ = static_cast<double>(Clock::shared().runMs());
-    if (Stage* shown = game_->stage()) {
+    if (KeyPoll* keys = Application::keyboard()) {
         // The space bar swaps the cannon's first two bubbles while the level runs.
-        shown->addEventListener(input_events::KEY_DOWN, this, [this](Event& event) {
+        keys->addEventListener(input_events::KEY_DOWN, this, [this](Event& event) {
             if (game_ && static_cast<KeyboardEvent&>(event).keyCode() == kSpaceKey) {
                 game_->changeBubbles();
             }
         });
+        keyboard_ = std::static_pointer_cast<KeyPoll>(keys->shared_from_this());
+    }
+    if (Stage* shown = game_->stage()) {
         // So does the right mouse button.
         shown->addEventListener(input_events::RIGHT_CLICK, this, [this](Event&) {
             if (game_) {
@@ -587,6 +591,10 @@ void GamePrototypeController::endPlay() {
 }
 
 void GamePrototypeController::disposeGame() {
+    if (auto keys = keyboard_.lock()) {
+        keys->removeEventListenersOf(this);
+    }
+    keyboard_.reset();
     if (auto shown = keyStage_.lock()) {
         shown->removeEventListenersOf(this);
     }

@@ -15,6 +15,7 @@ namespace tovik {
 class Dialog;
 class GameController;
 class GamePrototypeComponent;
+class KeyPoll;
 class MoneyData;
 class Stage;
 class SystemController;
@@ -81,6 +82,7 @@ private:
 
     std::shared_ptr<GameScene> game_;
     std::shared_ptr<Dialog> buyDialog_;
+    std::weak_ptr<KeyPoll> keyboard_;
     std::weak_ptr<Stage> keyStage_;
     int noBubblesLeftCounter_ = 0;
     int fragBubbleCounter_ = 0;
