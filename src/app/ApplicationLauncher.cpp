@@ -24,10 +24,12 @@
 #include "dialogs/CrossPromoDialog.h"
 #include "dialogs/FriendViews.h"
 #include "dialogs/MailBoxDialog.h"
+#include "map/MapLinks.h"
 #include "model/services/DeviceReporter.h"
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
+#include "model/utils/BroadcasterWeak.h"
 #include "model/utils/ScreenUtil.h"
 #include "model/world/WorldData.h"
 #include "online/OnlineServices.h"
@@ -362,6 +364,7 @@ void ApplicationLauncher::assetsLoaded() {
     services.components = componentBindings();
     services.offerBoosterPack = offerBoosterPack;
     services.locale = language_;
+    services.startMail = [this](const std::shared_ptr<UserData>& player) { startMail(player); };
     addFriendViews(services.views);
     services.fatal = [this](const std::string& message) { fatal(message); };
     system_ = make<SystemController>(application_, world_, std::move(services));
@@ -434,9 +437,29 @@ void ApplicationLauncher::bindOnline() {
         online_ = std::make_unique<OnlineServices>(OnlineServices::build(needs));
         online_->bindDialogs();
         DialogServices::setMediator(online_->mediator);
-        FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS().add(
-            owner_.get(), [this](const Value&) { onSyncSucceeded(); });
+        BroadcasterWeak& succeeded = FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS();
+        succeeded.add(owner_.get(), [this](const Value&) { onSyncSucceeded(); });
+        // The level buttons draw the merged progress, its crowns and friends, as soon as the player's run succeeds.
+        MapLinks::setSyncSucceeded(std::static_pointer_cast<BroadcasterWeak>(succeeded.shared_from_this()));
     }
+}
+
+void ApplicationLauncher::startMail(const std::shared_ptr<UserData>& player) {
+    if (!online_ || online_->mail) {
+        return;
+    }
+    online_->startMail(player, [this] { saveUser(); });
+    const std::weak_ptr<MailController> mail = online_->mail;
+    MailBoxDialog::setMailer({[mail](UserGiftData& one) {
+                                  if (const auto controller = mail.lock()) {
+                                      controller->accept(one);
+                                  }
+                              },
+                              [mail] {
+                                  if (const auto controller = mail.lock()) {
+                                      controller->acceptAll();
+                                  }
+                              }});
 }
 
 void ApplicationLauncher::saveUser() const {
@@ -489,22 +512,6 @@ void ApplicationLauncher::step() {
     if (system_) {
         if (GameController* game = system_->gameController()) {
             game->tick();
-            if (!mailStarted_ && online_ && game->started() && game->god() != nullptr) {
-                mailStarted_ = true;
-                online_->startMail(std::static_pointer_cast<UserData>(game->god()->shared_from_this()),
-                                   [this] { saveUser(); });
-                const std::weak_ptr<MailController> mail = online_->mail;
-                MailBoxDialog::setMailer({[mail](UserGiftData& one) {
-                                              if (const auto controller = mail.lock()) {
-                                                  controller->accept(one);
-                                              }
-                                          },
-                                          [mail] {
-                                              if (const auto controller = mail.lock()) {
-                                                  controller->acceptAll();
-                                              }
-                                          }});
-            }
         }
     }
 }
@@ -512,6 +519,7 @@ void ApplicationLauncher::step() {
 void ApplicationLauncher::stop() {
     ScreenUtil::setCurrentRenderer(nullptr);
     MailBoxDialog::setMailer({});
+    MapLinks::setSyncSucceeded(nullptr);
     GameServices::setLocale(nullptr);
     localeTexts_.reset();
     GameServices::setDeviceReporter(nullptr);

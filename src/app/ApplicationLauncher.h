@@ -24,6 +24,7 @@ class IDeviceReporter;
 class ILocaleTexts;
 class StartScreenBackground;
 class SystemController;
+class UserData;
 class Value;
 class WorldData;
 
@@ -62,6 +63,8 @@ private:
     void layOut();
     /// The store, the send queue, the promotions and the social side, over the device's settings.
     void bindOnline();
+    /// The mail and friends controllers of the player, made when the game controller has put the player in.
+    void startMail(const std::shared_ptr<UserData>& player);
     void saveUser() const;
     /// The device's life cycle: sound and the analytics heartbeat pause with the game; no exit while the account's
     /// progress is on its way to the server.
@@ -91,8 +94,6 @@ private:
     /// The model's texts; the model holds them weakly.
     std::shared_ptr<ILocaleTexts> localeTexts_;
     std::shared_ptr<IDeviceReporter> deviceReporter_;
-    /// The mail starts once, when the game has its player.
-    bool mailStarted_ = false;
 };
 
 } // namespace tovik

@@ -30,6 +30,7 @@ OnlineServices OnlineServices::build(const Needs& needs) {
     if (auto standIn = std::dynamic_pointer_cast<StandInSocialNetwork>(online.network)) {
         online.sheets = make<StandInSheetQueue>(needs.sheetLayer, needs.stageWidth, needs.stageHeight);
         standIn->setSheets(online.sheets);
+        standIn->keepLoginIn(needs.stores != nullptr ? needs.stores->open(StandInSocialNetwork::LOGIN_STORE) : nullptr);
     }
     online.syncContext = std::make_shared<FacebookSyncControllerContext>(needs.server, needs.saveUser, needs.setGender);
     LocalStore* store = needs.stores != nullptr ? needs.stores->open("fbSyncConfig") : nullptr;

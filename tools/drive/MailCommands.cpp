@@ -1,5 +1,7 @@
 #include "MailCommands.h"
 
+#include <charconv>
+
 #include "Driver.h"
 #include "dialogs/CrossPromoDialog.h"
 #include "model/boosters/UserBoosterCollection.h"
@@ -10,6 +12,7 @@
 #include "model/world/WorldData.h"
 #include "platform/core/Json.h"
 #include "platform/device/links/LinkOpener.h"
+#include "platform/device/social/StandInSocialNetwork.h"
 #include "shell/Application.h"
 #include "shell/components/ComponentManager.h"
 
@@ -37,6 +40,22 @@ void addMailCommands(Driver& driver) {
         return Value(components != nullptr && components->preloaderShown());
     });
     driver.setStateMember("link", [] { return Value(links.last()); });
+    // Whether a stand-in sheet of the store or the social network waits for an answer.
+    driver.setStateMember("sheet", [&driver] { return Value(driver.find(StandInSheets::ACCEPT) != nullptr); });
+    driver.addCommand("wait mail", [](Driver& d, const Driver::Line& line) {
+        int wanted = -1;
+        const std::string word = line.words.size() == 3 ? line.words[2] : std::string();
+        const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), wanted);
+        if (word.empty() || fault != std::errc() || end != word.data() + word.size() || wanted < 0) {
+            throw DriveError("wait mail takes the number of mails in the box, such as: wait mail 4");
+        }
+        d.runUntil(
+            [wanted] {
+                const UserData* god = UserData::current();
+                return god != nullptr && static_cast<int>(god->gifts().numChildren()) == wanted;
+            },
+            "mail box of " + word + " mails");
+    });
     // A step that may not apply, as when a fault of the network leaves a dialog away: its failure is passed over.
     driver.addCommand("try", [](Driver& d, const Driver::Line& line) {
         try {

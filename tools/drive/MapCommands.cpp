@@ -6,8 +6,13 @@
 #include "map/MapComponent.h"
 #include "map/elements/LevelFace.h"
 #include "map/elements/MapLevelButton.h"
+#include "map/elements/MapLevelButtonFriends.h"
+#include "model/levels/LevelPrototypeData.h"
 #include "model/levels/LevelPrototypesCollectionData.h"
+#include "model/levels/UserLevelCollection.h"
+#include "model/levels/UserLevelData.h"
 #include "model/services/GameServices.h"
+#include "model/user/UserData.h"
 #include "model/world/WorldData.h"
 #include "shell/Application.h"
 #include "shell/components/ComponentManager.h"
@@ -40,6 +45,28 @@ void addMapCommands(Driver& driver) {
         shown["scale"] = map->scale();
         shown["gliding"] = map->gliding();
         return shown;
+    });
+    // The open levels' buttons as the map draws them: the face's colour, the player's crown, the friends stuck there.
+    driver.setStateMember("buttons", [] {
+        MapComponent* map = shownMap();
+        UserData* god = UserData::current();
+        if (map == nullptr || god == nullptr) {
+            return Value(nullptr);
+        }
+        Value::Array shown;
+        for (const UserLevelData* level : god->levels().unlocked()) {
+            const MapLevelButton* button = map->buttonOf(level->proto());
+            if (button == nullptr) {
+                continue;
+            }
+            const auto& friends = button->friends();
+            shown.emplace_back(
+                Value::object({{"level", level->proto().ident()},
+                               {"colour", button->colour()},
+                               {"crown", Value(button->crown() != nullptr)},
+                               {"friends", static_cast<double>(friends ? friends->shownFriends().size() : 0)}}));
+        }
+        return Value(std::move(shown));
     });
     driver.addCommand("level", [](Driver& d, const Driver::Line& line) {
         int number = 0;

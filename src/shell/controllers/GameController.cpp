@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Bytes.h"
 #include "platform/motion/AnimationClock.h"
+#include "platform/motion/TimerService.h"
 #include "shell/Application.h"
 #include "shell/ShellAnalytics.h"
 #include "shell/StartScreen.h"
@@ -82,6 +83,10 @@ void GameController::onConfigLoaded() {
     };
     buyController_ = make<BuyController>(system_, *god_, saveUser, system_->services().analytics,
                                          system_->services().offerBoosterPack);
+    // The mail box is checked from now on, so that the first synchronisation finds it ready.
+    if (system_->services().startMail) {
+        system_->services().startMail(god_);
+    }
     try {
         const Value& config = config_->content();
         if (!config.isObject()) {
@@ -154,6 +159,14 @@ void GameController::init() {
     if (DialogServices::isSynchronized()) {
         awaitingSync_ = true;
         DialogServices::events().addEventListener(DialogServices::SYNC_END, this, [this](Event&) { onSilentSync(); });
+        // A login that waits on the network's own screen has no time limit of its own; the start does.
+        TimerService::shared().setTimeout(this, SILENT_SYNC_LIMIT_MS, [this] {
+            if (awaitingSync_) {
+                log::info("The quiet synchronisation has not ended within {} ms; the game goes on without it",
+                          SILENT_SYNC_LIMIT_MS);
+                onSilentSync();
+            }
+        });
         if (!DialogServices::synchronizeSilently() && !DialogServices::isProcessing()) {
             // The run could not start, or ended inside the call.
             onSilentSync();
@@ -169,6 +182,7 @@ void GameController::onSilentSync() {
     }
     awaitingSync_ = false;
     DialogServices::events().removeEventListenersOf(this);
+    TimerService::shared().stopOwnedBy(this);
     initComponents();
 }
 
@@ -266,14 +280,19 @@ void GameController::startFirstLevel() {
         return;
     }
     const LevelPrototypeData& proto = last->proto();
-    if (CustomizationController::isRegistered(DialogBindings::PRELOADER_DIALOG)) {
-        if (auto shown = DialogManager::init(DialogBindings::PRELOADER_DIALOG)) {
-            if (auto* preloader = dynamic_cast<PreloaderDialogInterface*>(shown.get())) {
-                if (const auto& locale = system_->locale()) {
-                    preloader->setText(locale->getLocale("general", "level_load"));
-                }
-            }
-            shown->open(false);
+    // One loading dialog covers the level's loading, and the level closes it: the start's own when it still
+    // shows (a device synchronised before comes here without the start screen), else a new one.
+    std::shared_ptr<PreloaderDialogInterface> preloader = DialogManager::lastPreloader();
+    if (!preloader && CustomizationController::isRegistered(DialogBindings::PRELOADER_DIALOG)) {
+        preloader =
+            std::dynamic_pointer_cast<PreloaderDialogInterface>(DialogManager::init(DialogBindings::PRELOADER_DIALOG));
+        if (preloader) {
+            preloader->open(false);
+        }
+    }
+    if (preloader) {
+        if (const auto& locale = system_->locale()) {
+            preloader->setText(locale->getLocale("general", "level_load"));
         }
     }
     level_ = make<LevelDataAsset>();
@@ -349,6 +368,7 @@ void GameController::tick() {
 
 void GameController::dispose() {
     AnimationClock::shared().cancelOwnedBy(this);
+    TimerService::shared().stopOwnedBy(this);
     DialogServices::events().removeEventListenersOf(this);
     if (userController_) {
         userController_->dispose();

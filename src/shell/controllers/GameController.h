@@ -18,13 +18,15 @@ class UserData;
 class UserStateFile;
 
 /// Runs the game once the shell stands: it loads the main configuration, puts the player and the built-in friend
-/// into the world, reads the catalogues, loads the saved state into the player, makes the buy and user controllers
-/// and decides the first screen: the start screen, or on a device synchronised before a silent synchronisation,
-/// then the map with its news.
+/// into the world, has the buy, mail and friends controllers made, reads the catalogues, loads the saved state into
+/// the player, makes the user controller and decides the first screen: the start screen, or on a device synchronised
+/// before a silent synchronisation (waited for 30 s at most), then the map with its news.
 class GameController final : public AbstractController {
 public:
     /// The main configuration's address, from the root file's "game_config".
     inline static std::string mainConfigUrl;
+    /// How long the first screen waits for the quiet synchronisation at most, in ms: a run's own time limit.
+    static constexpr double SILENT_SYNC_LIMIT_MS = 30000;
 
     explicit GameController(SystemController* system);
     ~GameController() override;
@@ -32,8 +34,6 @@ public:
     [[nodiscard]] UserController* userController() const { return userController_.get(); }
     [[nodiscard]] BuyController* buyController() const { return buyController_.get(); }
     [[nodiscard]] UserData* god() const { return god_.get(); }
-    /// Whether the first screen has been shown.
-    [[nodiscard]] bool started() const { return started_; }
     /// Whether the start has put up its first screen (the start screen, the map or a level): until then a fault of
     /// the start leaves nothing to go on with.
     [[nodiscard]] bool shown() const { return shown_; }

@@ -16,6 +16,7 @@ class BackgroundWriter;
 class BoosterPrototype;
 class HttpClient;
 class IShellAnalytics;
+class UserData;
 
 /// What the launcher hands the root controller besides the world: where the game's files lie, the analytics, the
 /// screens of the layers above, and where a fault that stops the start goes.
@@ -40,6 +41,8 @@ struct ShellServices {
     NeighbourViewTypes views;
     /// The device's language, such as "en_US".
     std::string locale = "en_US";
+    /// Makes the mail and friends controllers of the player, once, as soon as the player's record is in the world.
+    std::function<void(const std::shared_ptr<UserData>& player)> startMail;
     Fatal fatal;
 };
 

@@ -37,7 +37,8 @@ void StandInSheetQueue::showNext() {
         }
         return;
     }
-    if (waiting_.empty()) {
+    // One sheet at a time: an answer may ask the next question itself, which shows at once.
+    if (waiting_.empty() || sheet_) {
         return;
     }
     sheet_ = make<StandInSheet>(

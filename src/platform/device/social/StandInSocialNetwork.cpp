@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Settings.h"
 #include "platform/io/HttpClient.h"
+#include "platform/io/LocalStores.h"
 #include "platform/motion/TimerService.h"
 
 namespace tovik {
@@ -54,6 +55,13 @@ std::shared_ptr<SocialNetwork> StandInSocialNetwork::forSettings(const Settings&
     return make<StandInSocialNetwork>(http, *address, settings.textOr("social_token", "stand-in"));
 }
 
+void StandInSocialNetwork::keepLoginIn(LocalStore* store) {
+    loginStore_ = store;
+    if (loginStore_ != nullptr && loginStore_->get(LOGGED_IN_KEY).boolOr(false)) {
+        loggedIn_ = true;
+    }
+}
+
 void StandInSocialNetwork::ask(const std::string& text, std::function<void(bool)> answer) {
     if (sheets_) {
         sheets_->ask("Stand-in: " + text + " Nothing is sent to a social network.", std::move(answer));
@@ -71,6 +79,10 @@ SocialNetwork::RequestId StandInSocialNetwork::login(const std::string& readPerm
     ask("log in, reading " + readPermissions + ".", [weak = weakSelfAs<StandInSocialNetwork>(), id](bool accepted) {
         if (const auto network = weak.lock()) {
             network->loggedIn_ = accepted;
+            if (network->loginStore_ != nullptr) {
+                network->loginStore_->set(LOGGED_IN_KEY, Value(accepted));
+                network->loginStore_->flush();
+            }
             network->raise(SocialEvent(accepted ? SocialEvent::LOGGED_IN : SocialEvent::LOGIN_CANCELLED, id,
                                        accepted ? "" : "cancelled"));
         }

@@ -9,6 +9,7 @@
 namespace tovik {
 
 class HttpClient;
+class LocalStore;
 class Settings;
 class TimerService;
 
@@ -27,9 +28,16 @@ public:
 /// recipients it was given, a story gets an id), its cancel button the player's cancel. Reads (the profile, the
 /// friends) are fetched from the deployment's graph address with the deployment's access token.
 ///
-/// Without sheets every login and request is cancelled, so that a login always ends. Must be made by `make`.
+/// Without sheets every login and request is cancelled, so that a login always ends. A login is kept, as a device
+/// keeps it, in a store of its own when one is given: the next run starts logged in and asks no more. Must be made
+/// by `make`.
 class StandInSocialNetwork final : public SocialNetwork {
 public:
+    /// The store that keeps the login across runs, and its one member. Only the fact of the login is kept: the token
+    /// comes from the deployment's settings.
+    static constexpr const char* LOGIN_STORE = "standInSocial";
+    static constexpr const char* LOGGED_IN_KEY = "loggedIn";
+
     /// `graphAddress` is the deployment's graph address; `token` the access token that its login gives.
     StandInSocialNetwork(HttpClient& http, std::string graphAddress, std::string token, TimerService* timers = nullptr);
 
@@ -38,6 +46,8 @@ public:
     [[nodiscard]] static std::shared_ptr<SocialNetwork> forSettings(const Settings& settings, HttpClient& http);
 
     void setSheets(std::shared_ptr<StandInSheets> sheets) { sheets_ = std::move(sheets); }
+    /// Keeps the login in `store` (not owned), and takes up the one kept there by an earlier run.
+    void keepLoginIn(LocalStore* store);
 
     [[nodiscard]] bool isSupported() const override { return true; }
     [[nodiscard]] bool supportsNetwork() const override { return true; }
@@ -63,6 +73,7 @@ private:
     TimerService* timers_;
     std::shared_ptr<StandInSheets> sheets_;
     std::string appId_;
+    LocalStore* loginStore_ = nullptr;
     bool loggedIn_ = false;
     RequestId next_ = 0;
 };

@@ -6,7 +6,10 @@
 #include "platform/device/social/StandInSheetQueue.h"
 #include "platform/device/social/StandInSocialNetwork.h"
 #include "platform/display/Sprite.h"
+#include "platform/io/BackgroundWriter.h"
 #include "platform/io/HttpClient.h"
+#include "platform/io/LocalStores.h"
+#include "platform/io/TempFolder.h"
 #include "platform/motion/TimerService.h"
 
 namespace tovik::testing {
@@ -80,6 +83,20 @@ TEST_F(StandInTest, EachLoginAndRequestShowsASheetInTurnAndAnswersAsItsButtonSay
     EXPECT_EQ(heard->events[2].rfind(std::string(SocialEvent::GRAPH_FAILED) + " " + std::to_string(story), 0), 0u);
 }
 
+TEST_F(StandInTest, AQuestionAskedFromAnAnswerTakesTheOneSheetAndNoneIsLeftBehind) {
+    // As when the answer to one request dialog starts the next one that was waiting.
+    std::vector<std::string> answers;
+    sheet->ask("first", [&](bool accepted) {
+        answers.push_back(std::string("first ") + (accepted ? "yes" : "no"));
+        sheet->ask("second", [&](bool second) { answers.push_back(std::string("second ") + (second ? "yes" : "no")); });
+    });
+    press(StandInSheets::ACCEPT);
+    EXPECT_EQ(layer->numChildren(), 1) << "one sheet, for the second question";
+    press(StandInSheets::CANCEL);
+    EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first yes", "second no"}));
+}
+
 TEST_F(StandInTest, WithoutSheetsOnScreenALoginEndsCancelled) {
     auto bare = make<StandInSocialNetwork>(http, "http://127.0.0.1:1/graph", "t", timers.get());
     std::vector<std::string> types;
@@ -95,6 +112,37 @@ TEST_F(StandInTest, WithoutSheetsOnScreenALoginEndsCancelled) {
     EXPECT_EQ(types, (std::vector<std::string>{SocialEvent::LOGIN_CANCELLED, SocialEvent::LOGIN_CANCELLED}));
     orphan->dispose();
     bare->dispose();
+}
+
+TEST_F(StandInTest, ALoginGivenOnceIsKeptForTheNextRunAndACancelledOneIsNot) {
+    TempFolder folder;
+    BackgroundWriter writer;
+    LocalStores stores(folder.path(), writer);
+    network->keepLoginIn(stores.open(StandInSocialNetwork::LOGIN_STORE));
+    EXPECT_FALSE(network->isLoggedIn());
+    network->login("public_profile");
+    press(StandInSheets::ACCEPT);
+    ASSERT_TRUE(writer.flush());
+
+    LocalStores later(folder.path(), writer);
+    auto again = make<StandInSocialNetwork>(http, "http://127.0.0.1:1/graph", "t", timers.get());
+    again->setSheets(sheet);
+    again->keepLoginIn(later.open(StandInSocialNetwork::LOGIN_STORE));
+    EXPECT_TRUE(again->isLoggedIn()) << "the next run starts logged in, with no sheet";
+    EXPECT_EQ(again->accessToken(), "t");
+    EXPECT_EQ(sheetShown(), nullptr);
+
+    // Logging in anew and cancelling forgets the login.
+    again->login("public_profile");
+    press(StandInSheets::CANCEL);
+    EXPECT_FALSE(again->isLoggedIn());
+    ASSERT_TRUE(writer.flush());
+    LocalStores third(folder.path(), writer);
+    auto after = make<StandInSocialNetwork>(http, "http://127.0.0.1:1/graph", "t", timers.get());
+    after->keepLoginIn(third.open(StandInSocialNetwork::LOGIN_STORE));
+    EXPECT_FALSE(after->isLoggedIn());
+    again->dispose();
+    after->dispose();
 }
 
 TEST_F(StandInTest, TheSettingsTurnTheStandInOn) {
