@@ -57,8 +57,9 @@ public:
 /// A file holds at most `MAX_ROWS` rows of at most `MAX_CELLS` balls, and the cannon at most `MAX_CELLS` first bubbles;
 /// what lies beyond is dropped with a warning.
 struct LevelFile {
-    /// Five times the tallest level made so far (20 rows), and as many as the field sets up and arms in a moment.
-    static constexpr std::size_t MAX_ROWS = 100;
+    /// Twice the tallest level made so far (20 rows). The field scrolls a new level's rows in at 200 units a second,
+    /// some 0.26 s a row, so that even a level of this many arms within five seconds of the tallest one.
+    static constexpr std::size_t MAX_ROWS = 40;
     /// A row shows 11 or 10 cells; a few more are read and cut by the grid, as the rows were written.
     static constexpr std::size_t MAX_CELLS = 32;
 

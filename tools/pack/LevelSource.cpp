@@ -52,7 +52,7 @@
 //     legend: CHAR hive N | bumblebee N         a countdown of 0-3
 //     legend: CHAR game_over N                  a countdown of 1-9
 //
-// The field must be playable: 6 to 100 rows (as many as the game reads); at least 6 top cells filled, and at most 5 of
+// The field must be playable: 6 to 40 rows (as many as the game reads); at least 6 top cells filled, and at most 5 of
 // them bubbles that never pop, or the ceiling goal is met at once or never; every bubble joined to the top row; a
 // colour before the first "?" in reading order; and every start colour on the field.
 namespace tovik::pack {

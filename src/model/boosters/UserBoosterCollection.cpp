@@ -47,11 +47,7 @@ std::vector<UserBoosterData*> UserBoosterCollection::list() const {
 void UserBoosterCollection::deserialize(const Value& input) {
     if (const Value* boosters = field::find(input, "boosters")) {
         if (boosters->isArray()) {
-            const std::size_t count = std::min(boosters->size(), MAX_ENTRIES);
-            if (count < boosters->size()) {
-                log::warn("UserBoosterCollection: 'boosters' holds {} entries; the {} after the first {} are dropped",
-                          boosters->size(), boosters->size() - count, count);
-            }
+            const std::size_t count = field::boundedCount(*boosters, MAX_ENTRIES, "UserBoosterCollection", "boosters");
             for (std::size_t i = 0; i < count; ++i) {
                 const Value& entry = boosters->items()[i];
                 if (field::find(entry, "ident") == nullptr) {

@@ -98,11 +98,7 @@ void UserLevelCollection::deserialize(const Value& input) {
         log::warn("UserLevelCollection: 'levels' is no list; kept as they were");
         return;
     }
-    const std::size_t count = std::min(levels->size(), MAX_ENTRIES);
-    if (count < levels->size()) {
-        log::warn("UserLevelCollection: 'levels' holds {} entries; the {} after the first {} are dropped",
-                  levels->size(), levels->size() - count, count);
-    }
+    const std::size_t count = field::boundedCount(*levels, MAX_ENTRIES, "UserLevelCollection", "levels");
     // A level that one read names twice keeps its better entry: a later, poorer copy takes no pass away.
     std::set<const UserLevelData*> read;
     for (std::size_t i = 0; i < count; ++i) {

@@ -51,11 +51,8 @@ void UserGiftsCollection::deserialize(const Value& input) {
         std::map<std::string, std::shared_ptr<UserGiftData>, std::less<>> previous = std::move(byId_);
         byId_.clear();
         removeChildren();
-        const std::size_t count = std::min(gifts->size(), MAX_MAILS);
-        if (count < gifts->size()) {
-            log::warn("UserGiftsCollection: 'gifts' holds {} mails; the {} after the first {} wait for a later check",
-                      gifts->size(), gifts->size() - count, count);
-        }
+        // The mails beyond the bound come again with a later check.
+        const std::size_t count = field::boundedCount(*gifts, MAX_MAILS, "UserGiftsCollection", "gifts");
         for (std::size_t i = 0; i < count; ++i) {
             const Value& entry = gifts->items()[i];
             const Value& mid = entry["mid"];

@@ -82,11 +82,7 @@ bool readIdList(const Value& input, std::string_view key, std::optional<std::vec
         field.reset();
     } else if (member->isArray()) {
         std::vector<std::string> ids;
-        const std::size_t kept = std::min(member->size(), MAX_IDS);
-        if (kept < member->size()) {
-            log::warn("{}: '{}' holds {} ids; the {} after the first {} are dropped", owner, key, member->size(),
-                      member->size() - kept, kept);
-        }
+        const std::size_t kept = boundedCount(*member, MAX_IDS, owner, key);
         ids.reserve(kept);
         for (std::size_t i = 0; i < kept; ++i) {
             ids.push_back(textOf(member->items()[i]));
@@ -120,6 +116,15 @@ bool readList(const Value& input, std::string_view key, Value& field, std::strin
         log::warn("{}: '{}' is no list; kept as it was", owner, key);
     }
     return true;
+}
+
+std::size_t boundedCount(const Value& list, std::size_t bound, std::string_view owner, std::string_view key) {
+    const std::size_t size = list.size();
+    if (size <= bound) {
+        return size;
+    }
+    log::warn("{}: '{}' holds {} items; the {} after the first {} are dropped", owner, key, size, size - bound, bound);
+    return bound;
 }
 
 std::string textOf(const Value& value) {

@@ -37,6 +37,11 @@ bool readOptionalText(const Value& input, std::string_view key, std::optional<st
 /// player's friends well below this.
 inline constexpr std::size_t MAX_IDS = 10'000;
 
+/// How many items of a list a reader takes: all of them up to `bound`, else `bound`, with a warning that names
+/// `owner` and `key` and the items dropped.
+[[nodiscard]] std::size_t boundedCount(const Value& list, std::size_t bound, std::string_view owner,
+                                       std::string_view key);
+
 /// A list of ids, each as text, at most `MAX_IDS` of them; null gives none. A value that is no list is skipped with a
 /// warning naming `owner`.
 bool readIdList(const Value& input, std::string_view key, std::optional<std::vector<std::string>>& field,

@@ -86,13 +86,12 @@ Value listOf(const std::optional<Value>& part, const char* name) {
     if (!part || !part->isArray()) {
         throw std::runtime_error(std::string("The synchronisation's ") + name + " is not a list");
     }
-    if (part->size() <= field::MAX_IDS) {
+    const std::size_t count = field::boundedCount(*part, field::MAX_IDS, "The synchronisation", name);
+    if (count == part->size()) {
         return *part;
     }
-    log::warn("The synchronisation's {} holds {} records; the {} after the first {} are dropped", name, part->size(),
-              part->size() - field::MAX_IDS, field::MAX_IDS);
     Value cut = Value::array();
-    cut.items().assign(part->items().begin(), part->items().begin() + static_cast<std::ptrdiff_t>(field::MAX_IDS));
+    cut.items().assign(part->items().begin(), part->items().begin() + static_cast<std::ptrdiff_t>(count));
     return cut;
 }
 

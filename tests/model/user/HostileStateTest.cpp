@@ -84,7 +84,7 @@ TEST(HostileState, BoosterRecordsAreBoundedAndUnknownIdentsRefused) {
     EXPECT_EQ(player->boosters().getBoosterByIdent("11").num(), 5) << "cut to the booster's limit";
     EXPECT_EQ(player->boosters().getBoosterByIdent("12").num(), 0);
     EXPECT_TRUE(log.saw("booster '../../x' is not in the catalogue"));
-    EXPECT_TRUE(log.saw("the 19003 after the first 1000 are dropped"));
+    EXPECT_TRUE(log.saw("'boosters' holds 20003 items; the 19003 after the first 1000 are dropped"));
 }
 
 // What a mail gives is checked as the mail is read: a negative gift and an unknown booster are refused, a huge one
@@ -124,7 +124,7 @@ TEST(HostileState, ListsAreReadUpToTheirBounds) {
     auto player = game.addPlayer("p", Value::object({{"gifts", mails}, {"appFriends", ids}, {"levels", levels}}));
     EXPECT_EQ(player->gifts().numChildren(), static_cast<int>(UserGiftsCollection::MAX_MAILS));
     EXPECT_EQ(player->appFriendsIDs()->size(), field::MAX_IDS);
-    EXPECT_TRUE(log.saw("'levels' holds 20000 entries; the 10000 after the first 10000 are dropped"));
+    EXPECT_TRUE(log.saw("'levels' holds 20000 items; the 10000 after the first 10000 are dropped"));
     EXPECT_EQ(player->levels().amount(), 2);
 }
 
