@@ -40,8 +40,14 @@ inline std::string read(const fs::path& file) {
     return text.str();
 }
 
+/// This folder, found from the tests' data folder: a compiler cache may hand the compiler the source's path relative
+/// to the build tree, which `__FILE__` would then carry.
+inline fs::path journeysFolder() {
+    return fs::path(TOVIK_TEST_DATA).parent_path() / "journeys";
+}
+
 inline fs::path journey(const std::string& name) {
-    return fs::path(__FILE__).parent_path() / name;
+    return journeysFolder() / name;
 }
 
 /// Runs a shell command line that starts the driver, its output kept in `out` and `err`; every line of standard
