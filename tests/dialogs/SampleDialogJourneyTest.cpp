@@ -60,7 +60,7 @@ std::vector<std::string> texts(const Value& list) {
 TEST(SampleDialogJourney, OpensByKeyWithItsTextsAndItsButtonsRaiseTheirActionsOnEveryScreen) {
     const char* keep = std::getenv("TOVIK_SCREENSHOTS");
     TempFolder temp;
-    // From the data folder: a compiler cache may leave `__FILE__` relative to the build tree.
+    // From the tests' folder as configured: a compiler cache names this file relative to the build.
     const fs::path script = fs::path(TOVIK_TEST_DATA).parent_path() / "dialogs" / "sample_dialog.drive";
     for (const char* size : {"540x960", "1080x1920", "1024x768"}) {
         const DriveRun run = drive(script, temp.path(), size);

@@ -40,14 +40,10 @@ inline std::string read(const fs::path& file) {
     return text.str();
 }
 
-/// This folder, found from the tests' data folder: a compiler cache may hand the compiler the source's path relative
-/// to the build tree, which `__FILE__` would then carry.
-inline fs::path journeysFolder() {
-    return fs::path(TOVIK_TEST_DATA).parent_path() / "journeys";
-}
-
+/// A file of this folder. Found from the tests' folder as configured: a compiler cache names the source file relative
+/// to the build, which the tests do not run in.
 inline fs::path journey(const std::string& name) {
-    return journeysFolder() / name;
+    return fs::path(TOVIK_TEST_DATA).parent_path() / "journeys" / name;
 }
 
 /// Runs a shell command line that starts the driver, its output kept in `out` and `err`; every line of standard

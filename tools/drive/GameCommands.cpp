@@ -5,9 +5,11 @@
 #include "model/levels/UserLevelCollection.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
+#include "model/utils/KeyPoll.h"
 #include "platform/device/Host.h"
 #include "platform/display/Stage.h"
 #include "shell/Application.h"
+#include "shell/level/GameContainer.h"
 #include "ui/data/UIButtonData.h"
 #include "ui/view/UIButton.h"
 #include "ui/view/UIComponent.h"
@@ -71,6 +73,20 @@ void addGameCommands(Driver& driver) {
         return state.empty() ? Value(nullptr) : Value(state);
     });
     driver.setStateMember("player", [] { return player(); });
+    // The codes of the keys that the display root's keyboard holds down, or null before it has one.
+    driver.setStateMember("keys", [] {
+        const KeyPoll* keys = Application::keyboard();
+        if (keys == nullptr) {
+            return Value(nullptr);
+        }
+        Value held = Value::array();
+        for (int code = 0; code < 256; ++code) {
+            if (keys->isDown(code)) {
+                held.push(code);
+            }
+        }
+        return held;
+    });
     // The key of the music that plays, or null.
     driver.setStateMember("music", [] {
         const auto key =
@@ -83,6 +99,14 @@ void addGameCommands(Driver& driver) {
     driver.setStateMember("volume", [] {
         const double volume = SoundManager::hasInstance() ? SoundManager::getInstance().globalVolume() : -1;
         return volume >= 0 ? Value(volume) : Value(nullptr);
+    });
+    // Which parts of the level's frame show: the bars of portrait, the columns of landscape; null without a level.
+    driver.setStateMember("levelFrame", [] {
+        const GameContainer* frame = GameContainer::made();
+        if (frame == nullptr || !frame->visible()) {
+            return Value(nullptr);
+        }
+        return Value::object({{"bars", frame->barsShown()}, {"columns", frame->columnsShown()}});
     });
     // A layout element by its ident or its button's action.
     driver.addFinder([&driver](std::string_view name) -> DisplayObject* {

@@ -2,6 +2,7 @@
 // dialog opens or the level ends, or for a given number of shots.
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -13,24 +14,65 @@
 #include "bot/FieldSnapshot.h"
 #include "bot/ShotPath.h"
 #include "field/GameScene.h"
+#include "platform/controls/Button.h"
 #include "platform/device/Host.h"
+#include "platform/display/Stage.h"
 
 namespace tovik {
 namespace {
 
+/// Of the pixels round a point, the one that sends the bubble to the chosen cell, and the one that fires at all.
+struct Fingers {
+    std::optional<Point> best;
+    std::optional<Point> firing;
+};
+Fingers fingerNear(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, const BotChoice& choice,
+                   Point ideal, const std::function<Point(Point)>& fieldOf);
+
+/// Whether a finger at that stage point would press a button (the frame's or a panel's, whose touch areas reach
+/// beyond what they draw) rather than reach the field.
+bool onAButton(Driver& driver, Point stagePoint) {
+    for (DisplayObject* hit = driver.host().stage().hitTest(stagePoint); hit != nullptr; hit = hit->parent()) {
+        if (dynamic_cast<const Button*>(hit) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Where a finger goes, in the field's units, to aim along the bot's choice: the window only takes whole pixels, so
 /// of the pixels around the ideal point the one whose aim still lands in the chosen cell and turns least from the
-/// choice.
+/// choice. Where a button would take the touch there, the finger goes nearer the cannon along the same line.
 Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, const BotChoice& choice) {
     const auto& g = snapshot.geometry;
     const auto ideal = g.touchPoint(choice.direction);
     if (!ideal) {
         throw DriveError("the bot aims where no finger can point");
     }
-    const Point window = drive_field::toWindow(driver, scene, *ideal);
     const auto fieldOf = [&](Point pixel) {
         return scene.MAIN_GAME_LAYER->globalToLocal(driver.host().geometry().windowToStage(pixel));
     };
+    std::optional<Point> firing;
+    for (const float along : {1.0f, 0.85f, 0.7f, 0.55f, 0.4f}) {
+        const Point towards = g.cannon + (*ideal - g.cannon) * along;
+        const Fingers found = fingerNear(driver, scene, snapshot, choice, towards, fieldOf);
+        if (found.best) {
+            return *found.best;
+        }
+        if (!firing) {
+            firing = found.firing;
+        }
+    }
+    if (!firing) {
+        throw DriveError("the bot aims where no finger can point");
+    }
+    return *firing;
+}
+
+Fingers fingerNear(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, const BotChoice& choice,
+                   Point ideal, const std::function<Point(Point)>& fieldOf) {
+    const auto& g = snapshot.geometry;
+    const Point window = drive_field::toWindow(driver, scene, ideal);
     const Board board(snapshot);
     const ShotPath path(board);
     const Point base{std::floor(window.x), std::floor(window.y)};
@@ -50,7 +92,7 @@ Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, 
             for (int dx = -reach; dx <= reach; ++dx) {
                 const Point field =
                     fieldOf({base.x + static_cast<float>(dx) + 0.5f, base.y + static_cast<float>(dy) + 0.5f});
-                if (!zone.contains(field)) {
+                if (!zone.contains(field) || onAButton(driver, scene.MAIN_GAME_LAYER->localToGlobal(field))) {
                     continue;
                 }
                 const Point aim = field - g.cannon;
@@ -67,13 +109,10 @@ Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, 
             }
         }
         if (best) {
-            return *best;
+            break;
         }
     }
-    if (!firing) {
-        throw DriveError("the bot aims where no finger can point");
-    }
-    return *firing;
+    return {best, firing};
 }
 
 /// Taps the heroes at the cannon, who swap the next two bubbles.
