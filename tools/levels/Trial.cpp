@@ -38,11 +38,11 @@ int median(std::vector<int> values) {
     return values[values.size() / 2];
 }
 
-int number(const char* text, const char* what) {
+int number(const char* text, const char* what, long most = 999) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > 999) {
-        std::fprintf(stderr, "level_trial: %s must be a number from 1 to 999, not \"%s\"\n", what, text);
+    if (end == text || *end != '\0' || value < 1 || value > most) {
+        std::fprintf(stderr, "level_trial: %s must be a number from 1 to %ld, not \"%s\"\n", what, most, text);
         std::exit(2);
     }
     return static_cast<int>(value);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             --argc;
             ++argv;
         } else if (option == "--first-seed") {
-            firstSeed = number(argc > 2 ? argv[2] : "", "--first-seed");
+            firstSeed = number(argc > 2 ? argv[2] : "", "--first-seed", 1000000);
             --argc;
             ++argv;
         } else {

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the tuning chart from a saved trial (tools/levels/table --save FILE): the share of seeds won as bars and
-the median shots of the wins as a line, by level, with the 90 % and 30 % targets.
+the median shots of the wins as a line, by level, with the 90 % and 30 % targets. With the trial of the weaker
+player (table --choices K --each --save WEAKER) it adds that player's share of seeds won as a tick on each bar, and a
+red ring over each level where more than 1 in 20 of its clears of the ceiling were lost for points.
 
-    tools/levels/chart.py TRIAL OUT.svg
+    tools/levels/chart.py TRIAL OUT.svg [WEAKER]
 """
 import os
 import sys
@@ -15,9 +17,10 @@ WIDTH, HEIGHT, LEFT, RIGHT, TOP, BOTTOM = 1200, 420, 50, 50, 30, 40
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: chart.py TRIAL OUT.svg")
+    if len(sys.argv) not in (3, 4):
+        sys.exit("usage: chart.py TRIAL OUT.svg [WEAKER]")
     rows = trials.read(sys.argv[1])
+    weaker = trials.read(sys.argv[3]) if len(sys.argv) == 4 else {}
     if not rows:
         sys.exit(f"{sys.argv[1]} holds no trial lines")
     first, last = min(rows), max(rows)
@@ -48,6 +51,15 @@ def main():
         colour = "#c44" if share < 0.3 or (n <= 20 and share < 0.9) else "#69c"
         out.append(f'<rect x="{x + step * 0.1:.1f}" y="{y_share(share):.1f}" width="{step * 0.8:.1f}" '
                    f'height="{plot_h * share:.1f}" fill="{colour}"/>')
+        w = weaker.get(n)
+        if w:
+            y = y_share(w["won"] / w["seeds"])
+            out.append(f'<line x1="{x + step * 0.1:.1f}" y1="{y:.1f}" x2="{x + step * 0.9:.1f}" y2="{y:.1f}" '
+                       f'stroke="#135" stroke-width="2"/>')
+            short = w["losses"].get("bad_no_stars", 0)
+            if 20 * short > w["won"] + short:
+                out.append(f'<circle cx="{x + step / 2:.1f}" cy="{TOP + plot_h + 5}" r="{step * 0.4:.1f}" fill="none" '
+                           f'stroke="#c44"/>')
         if r["won"]:
             points.append(f"{x + step / 2:.1f},{TOP + plot_h * (1 - r['shots'] / most_shots):.1f}")
         if n % 10 == 0 or n == first:
@@ -57,8 +69,10 @@ def main():
         y = TOP + plot_h * (1 - k / most_shots)
         out.append(f'<text x="{WIDTH - RIGHT + 4}" y="{y + 4:.1f}" fill="#e80">{k}</text>')
     out.append(f'<line x1="{LEFT}" y1="{TOP + plot_h}" x2="{WIDTH - RIGHT}" y2="{TOP + plot_h}" stroke="#333"/>')
-    out.append(f'<text x="{LEFT}" y="{TOP - 10}">Seeds won (bars, left) and median shots of the wins (line, right), '
-               f'by level</text>')
+    weak = (", the weaker player's (ticks; a ring where over 1 in 20 of its clears fall short of the first star)"
+            if weaker else "")
+    out.append(f'<text x="{LEFT}" y="{TOP - 10}">Seeds won by the bot (bars, left){weak} and median shots of the '
+               f'bot\'s wins (line, right), by level</text>')
     out.append("</svg>")
     with open(sys.argv[2], "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")

@@ -134,6 +134,10 @@ def check(level):
         for s, lo, hi in zip(stars, lows, highs):
             if not lo <= s <= hi:
                 f.append(f"star {s} outside {lo}-{hi}")
+        # The star bar's marks stand at the thresholds; on the shortest bar (240 long) a mark is 72 wide.
+        for low, high in zip(stars, stars[1:]):
+            if (high - low) * 240 < 72 * stars[-1]:
+                f.append(f"stars {low} and {high} closer than a mark of the star bar")
     if n >= 9:
         b = h.get("booster")
         if not b:

@@ -3,16 +3,19 @@
 --each).
 
     tools/levels/retune.py shots TRIAL [content/levels]
-    tools/levels/retune.py stars TRIAL [content/levels]
+    tools/levels/retune.py stars TRIAL [--weaker WEAKER]... [content/levels]
 
 The bot does not look at the shots it has left, so a trial with plenty of shots shows how each seed would go with
 fewer: a seed won in k shots is won with any number from k up.
 
 - shots: the fewest that let the bot win the share of seeds that the level's place in the waves asks for (`target`),
   at least 9 and at most 90. Without the seeds' shots (a trial without --each) a level keeps its shots.
-- stars: the first sits under the points of every winning seed, so that a cleared ceiling earns it; the second at
-  the points of the weaker third of the wins; the third at those of the best quarter, so that it takes one of the
-  better plays. All within the ranges the game ships.
+- stars: the first sits well under the points of every cleared ceiling, the bot's and, from WEAKER (a trial of the
+  weaker player, table --choices N --each; more than one may be given), a player's who aims less well, so that a
+  cleared ceiling almost always earns it; the second at the points of the weaker third of the bot's wins; the third at those of the best quarter,
+  so that it takes one of the better plays. All within the ranges the game ships, and far enough apart that no two
+  marks of the star bar overlap: the second no higher than the top one less a star's width of the shortest bar, the
+  first as far under the second.
 """
 import math
 import os
@@ -24,6 +27,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import trials  # noqa: E402
 
 LOWS, HIGHS = (3000, 10000, 20000), (110000, 215000, 285000)
+# A star mark is 72 units wide and the shortest star bar of the layouts 240 long: marks closer than this share of the
+# top threshold overlap.
+MARK_SHARE = 72 / 240
+# The first star under the least cleared ceiling by this share, to hold for plays that the trial did not meet.
+FIRST_SHARE = 0.7
+# The weaker player draws each shot from the bot's best few, on more seeds than the bot, to meet enough clears.
+WEAKER_CHOICES = 3
+WEAKER_SEEDS = 40
 # The share of seeds to win through each land's ten levels: a hard level (under 60 %) is followed by an easier one,
 # and the waves sink slowly from land to land.
 WAVE = (0.9, 0.75, 0.55, 0.85, 0.65, 0.45, 0.8, 0.6, 0.9, 0.5)
@@ -56,30 +67,46 @@ def quantile(values, q):
     return values[min(len(values) - 1, int(q * len(values)))]
 
 
-def stars_for(t):
+def cleared_points(t):
+    """The points of every cleared ceiling of a trial with --each: its wins and those lost for points."""
+    return [p for _, p in t.get("each", []) if p > 0]
+
+
+def floor500(value):
+    return int(value // 500) * 500
+
+
+def stars_for(t, weaker=()):
+    """The three thresholds from the bot's trial row `t` and the weaker player's rows of the same level."""
     each = t.get("each")
     won = [p for s, p in each if s > 0] if each else []
     if not won:
         won = [t["points_least"], t["points"], t["points_most"]]
-    first = min(won) * 0.7
-    values = [first, quantile(won, 0.33), quantile(won, 0.75)]
-    out = []
-    for value, low, high in zip(values, LOWS, HIGHS):
-        # Rounded down, and the second and third strictly under the play they stand for: a star lights only
-        # above its threshold.
-        value = max(low, min(high, int(value // 500 if not out else (value - 1) // 500) * 500))
-        if out and value <= out[-1]:
-            value = out[-1] + 1000
-        out.append(value)
-    return out
+    cleared = won + [p for w in weaker for p in cleared_points(w)]
+    # Rounded down, and the second and third strictly under the play they stand for: a star lights only above its
+    # threshold.
+    third = max(LOWS[2], min(HIGHS[2], floor500(quantile(won, 0.75) - 1)))
+    gap = math.ceil(MARK_SHARE * third / 500) * 500
+    second = max(LOWS[1], min(HIGHS[1], floor500(quantile(won, 0.33) - 1), third - gap))
+    first = max(LOWS[0], min(HIGHS[0], floor500(min(cleared) * FIRST_SHARE), second - gap))
+    # A high top star with a low second leaves no room under it: the second rises instead, still a star under the top.
+    second = max(second, first + gap)
+    return [first, second, third]
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("shots", "stars"):
-        sys.exit("usage: retune.py shots|stars TRIAL [content/levels]")
-    mode, trial = sys.argv[1], sys.argv[2]
-    folder = sys.argv[3] if len(sys.argv) > 3 else os.path.join(os.path.dirname(__file__), "..", "..", "content",
-                                                                "levels")
+    args = sys.argv[1:]
+    weaker = []
+    while "--weaker" in args:
+        at = args.index("--weaker")
+        if at + 1 >= len(args):
+            sys.exit("--weaker needs a trial file")
+        weaker.append(trials.read(args[at + 1]))
+        del args[at:at + 2]
+    if len(args) < 2 or args[0] not in ("shots", "stars"):
+        sys.exit("usage: retune.py shots TRIAL [content/levels] | stars TRIAL [--weaker WEAKER] [content/levels]")
+    mode, trial = args[0], args[1]
+    folder = args[2] if len(args) > 2 else os.path.join(os.path.dirname(__file__), "..", "..", "content", "levels")
     for number, t in sorted(trials.read(trial).items()):
         path = os.path.join(folder, f"{number:03}.lvl")
         with open(path, encoding="utf-8") as f:
@@ -88,7 +115,7 @@ def main():
             new = f"shots: {shots_for(number, t)}"
             text = re.sub(r"^shots: \d+$", new, text, count=1, flags=re.M)
         else:
-            new = "stars: " + " ".join(str(v) for v in stars_for(t))
+            new = "stars: " + " ".join(str(v) for v in stars_for(t, [w[number] for w in weaker if number in w]))
             text = re.sub(r"^stars: .*$", new, text, count=1, flags=re.M)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)

@@ -13,7 +13,7 @@ quickly goes up a grade, one that misses its share (retune.target) goes down. Th
   the bot, since a new player needs more shots than it does;
 - where even the best win stays under the third star's floor (20000) the level gets the shots it lacks, so that
   three stars remain within reach of a good play;
-- stars: retune.stars_for over a last trial.
+- stars: retune.stars_for over a last trial, with one of the weaker player (retune.WEAKER_CHOICES) for the first.
 
 --keep-rows leaves the rows alone and sets only the shots and stars. The columns in KEEP stay as drawn in every
 redraw: they carry the level's idea (a stalk, a rope, a roof in the top row). Record the winning seeds afterwards
@@ -160,8 +160,9 @@ def finish(ns):
             poor.append(n)
     if poor:
         rows = play(ns)
+    weaker = trials.run(min(ns), max(ns), retune.WEAKER_SEEDS, each=True, choices=retune.WEAKER_CHOICES)
     for n in ns:
-        set_header(n, "stars", " ".join(str(v) for v in retune.stars_for(rows[n])))
+        set_header(n, "stars", " ".join(str(v) for v in retune.stars_for(rows[n], [weaker[n]] if n in weaker else [])))
     return play(ns)
 
 
