@@ -234,6 +234,20 @@ void ApplicationLauncher::followDevice(Device& device) {
 }
 
 void ApplicationLauncher::uncaughtError(const std::string& message) {
+    // Before the first screen shows, a fault leaves the start-up pictures up with nothing to go on with: the run ends
+    // as it does for a damaged start-up file. A fault while a level's field is set up takes the player back to the map.
+    const GameController* game = system_ ? system_->gameController() : nullptr;
+    if (game == nullptr || !game->shown()) {
+        fatal("the start failed: " + message);
+    }
+    if (ComponentManager* components = Application::components()) {
+        if (auto level = components->take(ComponentRegistry::SCENE)) {
+            if (auto* controller = dynamic_cast<GamePrototypeController*>(level->controller());
+                controller != nullptr && controller->starting()) {
+                controller->startFailed(message);
+            }
+        }
+    }
     if (!mediator_ || ApplicationProperties::IS_DEVELOPER) {
         return;
     }
@@ -335,6 +349,7 @@ void ApplicationLauncher::assetsLoaded() {
     services.storageDirectory = host_->device().storageDirectory();
     services.writer = &host_->io().writer();
     services.http = &host_->io().http();
+    services.network = [&device = host_->device()] { return device.networkType(); };
     // Friends' pictures come from the web.
     AvatarLoader::setHttpClient(&host_->io().http());
     auto mediator = make<BaseEnvironmentMediator>();

@@ -5,6 +5,9 @@
 #include "model/settings/ConfigBubbles.h"
 #include "model/user/MoneyData.h"
 #include "platform/motion/AnimationClock.h"
+#include "shell/Application.h"
+#include "shell/controllers/GameController.h"
+#include "shell/controllers/SystemController.h"
 #include "shell/dialog/DialogServices.h"
 #include "ui/managers/UIManager.h"
 #include "ui/view/LayoutController.h"
@@ -60,7 +63,12 @@ void ReviveFlowerDialog::advanceTime(double seconds) {
 }
 
 void ReviveFlowerDialog::revive() {
-    if (!DialogServices::canPay(*cost_)) {
+    // The game's money check reports the shortage to analytics; the bank it may not open itself, this dialog does.
+    const Application* application = Application::current();
+    const SystemController* system = application != nullptr ? application->system() : nullptr;
+    GameController* game = system != nullptr ? system->gameController() : nullptr;
+    const bool canPay = game != nullptr ? game->checkMoney(*cost_, false) : DialogServices::canPay(*cost_);
+    if (!canPay) {
         DialogServices::openBank();
         return;
     }

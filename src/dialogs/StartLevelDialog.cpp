@@ -15,6 +15,7 @@
 #include "model/levels/UserLevelData.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/io/Bytes.h"
 #include "shell/Application.h"
@@ -128,6 +129,8 @@ void StartLevelDialog::onLoaded() {
 void StartLevelDialog::onFailed(const std::string& message) {
     log::error("Level info file does not loaded correctly! Level {} from {}: {}", level_->proto().ident(),
                level_->proto().url(), message);
+    // Told as an uncaught error, which goes to the analytics service; the window stays and play may be tried again.
+    uncaught::report(LOAD_FAILED, DialogBindings::START_LEVEL_DIALOG);
     dropLoad();
     if (!closed()) {
         layout().setButtonEnabled(PLAY_BUTTON, true);

@@ -21,6 +21,8 @@ public:
     static constexpr const char* LAYOUT_KEY_WEB = "layout^startLevel";
     static constexpr const char* PLAY_ACTION = "level:play";
     static constexpr const char* PLAY_BUTTON = "btnPlay";
+    /// The uncaught error told when the level's file cannot be loaded or read.
+    static constexpr const char* LOAD_FAILED = "Level info file does not loaded correctly!";
 
     explicit StartLevelDialog(const DialogParams& params) : StartLevelDialog(params.get<UserLevelData*>(0)) {}
     /// Throws an argument error without a level.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "model/events/GameEvents.h"
+#include "model/utils/KeyPoll.h"
+#include "platform/display/Stage.h"
 #include "shell/ApplicationBackground.h"
 #include "shell/components/ComponentManager.h"
 #include "shell/components/ComponentRegistry.h"
@@ -50,13 +52,20 @@ ComponentManager* Application::components() {
     return current_ != nullptr ? current_->components_.get() : nullptr;
 }
 
+KeyPoll* Application::keyboard() {
+    return current_ != nullptr ? current_->keyboard_.get() : nullptr;
+}
+
 void Application::init(SystemController* system) {
     system_ = system;
     background_->showPattern();
+    components_ = make<ComponentManager>(componentLayer_, preloaderLayer_);
+    if (Stage* on = stage()) {
+        keyboard_ = make<KeyPoll>(*on);
+    }
     GameContainer::setContainer(componentLayer_);
     DialogManager::setDefaultContainer(dialogLayer_);
     DialogManager::setDefaultBaseController(system);
-    components_ = make<ComponentManager>(componentLayer_, preloaderLayer_);
     components_->addEventListener(ComponentManagerEvent::COMPONENT_SHOW, this, &Application::onComponentShow);
 }
 
@@ -75,6 +84,10 @@ void Application::setBackground(bool visible) {
 }
 
 void Application::dispose() {
+    if (keyboard_) {
+        keyboard_->dispose();
+        keyboard_.reset();
+    }
     if (components_) {
         components_->dispose();
         components_.reset();

@@ -11,12 +11,13 @@ namespace tovik {
 class ApplicationBackground;
 class ComponentManager;
 class DisplayObjectContainer;
+class KeyPoll;
 class SystemController;
 class UIScreenSizeContainer;
 
 /// The display root of the game: one fixed stack of layers, bottom first the repeating background, the screen
 /// components, the tooltip layer, the interface layer, the dialogs and the busy animation; and the one place where
-/// the screen state, the component manager and the root controller are found. At most one exists.
+/// the screen state, the component manager, the keyboard and the root controller are found. At most one exists.
 class Application final : public Sprite {
 public:
     Application();
@@ -26,10 +27,13 @@ public:
     [[nodiscard]] static Application* current() { return current_; }
     /// The screen components; none before `init`.
     [[nodiscard]] static ComponentManager* components();
+    /// Which keys are held on the stage, with the stage's key events passed on; none before `init`.
+    [[nodiscard]] static KeyPoll* keyboard();
     /// The run's counters, never stored: one record for the whole run, never replaced.
     static inline SessionTemporaryData SESSION_DATA;
 
-    /// Made once the layout framework has started: the component manager. Called once.
+    /// Made once the layout framework has started: the component manager and, on the stage that the root stands
+    /// on, the keyboard. Called once.
     void init(SystemController* system);
 
     [[nodiscard]] ComponentState& state() { return *state_; }
@@ -54,6 +58,7 @@ private:
     std::shared_ptr<ComponentState> state_;
     SystemController* system_ = nullptr;
     std::shared_ptr<ComponentManager> components_;
+    std::shared_ptr<KeyPoll> keyboard_;
     std::shared_ptr<UIScreenSizeContainer> rootLayer_;
     std::shared_ptr<ApplicationBackground> background_;
     std::shared_ptr<Sprite> componentLayer_;

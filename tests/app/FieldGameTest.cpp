@@ -124,7 +124,7 @@ TEST(FieldGame, ALevelFileThatCannotBePlayedIsRefusedWithItsNameAndFault) {
         const char* fault;
     };
     const Case cases[] = {
-        {"broken.xml", "<xml><config>", "not XML"},
+        {"broken.xml", "<xml><config>", "not well-formed XML"},
         {"noshots.xml", "<xml><config><stars star1=\"10\"/></config><balls><line/></balls></xml>", "no <cannon>"},
         {"strange.xml",
          "<xml><config><stars star1=\"10\"/><cannon balls=\"5\"/></config><balls><line><ball type=\"9\"/></line>"

@@ -60,7 +60,8 @@ std::vector<std::string> texts(const Value& list) {
 TEST(SampleDialogJourney, OpensByKeyWithItsTextsAndItsButtonsRaiseTheirActionsOnEveryScreen) {
     const char* keep = std::getenv("TOVIK_SCREENSHOTS");
     TempFolder temp;
-    const fs::path script = fs::path(__FILE__).parent_path() / "sample_dialog.drive";
+    // From the tests' folder as configured: a compiler cache names this file relative to the build.
+    const fs::path script = fs::path(TOVIK_TEST_DATA).parent_path() / "dialogs" / "sample_dialog.drive";
     for (const char* size : {"540x960", "1080x1920", "1024x768"}) {
         const DriveRun run = drive(script, temp.path(), size);
         ASSERT_EQ(run.exit, 0) << size << ": " << run.errors;

@@ -26,7 +26,7 @@ public:
     }
     void trackEvent(const std::string&, double, double, Text, Text, Text) override {}
     std::string getUniqueTag(const std::string&) override { return {}; }
-    void trackInviteSent(const std::string&, const std::string&, Text, Text, Text) override {}
+    void trackInviteSent(const std::string&, Text, Text, Text, Text) override {}
     void trackUserInformation(const Value&) override {}
     void trackAPA(const Value&) override {}
     void trackError(const std::string&) override {}

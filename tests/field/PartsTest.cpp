@@ -124,8 +124,8 @@ TEST(LevelFile, RefusesBadFilesNamingTheFileAndTheFault) {
         std::string fault;
     };
     for (const auto& [text, fault] : std::vector<Case>{
-             {"<xml><config>", "not XML"},
-             {"", "not XML"},
+             {"<xml><config>", "not well-formed XML"},
+             {"", "not well-formed XML"},
              {"<xml><cannon balls=\"3\"/><balls><line/></balls></xml>", "no <stars>"},
              {"<xml><stars star2=\"5\"/><cannon balls=\"3\"/><balls><line/></balls></xml>", "no star1"},
              {"<xml><stars star1=\"x\"/><cannon balls=\"3\"/><balls><line/></balls></xml>", "star1 is not a number"},

@@ -40,8 +40,10 @@ inline std::string read(const fs::path& file) {
     return text.str();
 }
 
+/// A file of this folder. Found from the tests' folder as configured: a compiler cache names the source file relative
+/// to the build, which the tests do not run in.
 inline fs::path journey(const std::string& name) {
-    return fs::path(__FILE__).parent_path() / name;
+    return fs::path(TOVIK_TEST_DATA).parent_path() / "journeys" / name;
 }
 
 /// Runs a shell command line that starts the driver, its output kept in `out` and `err`; every line of standard

@@ -22,6 +22,47 @@ TEST_F(Journey, ANewPlayerStartsFromTheStartScreenIntoTheFirstLevelAndItsFirstSa
     EXPECT_DOUBLE_EQ(saved["lastLifeTimer"].numberOr(0), run.states[1]["player"]["lastLifeTimer"].numberOr(-1));
 }
 
+TEST_F(Journey, AFreshStartSavesTheSeedsBoostersInTheSeedsOrderAndNoOthers) {
+    const auto seedText = files::readText(fs::path(TOVIK_CONTENT_DIR) / "data/state.json");
+    const auto seed = seedText ? json::parse(*seedText) : std::nullopt;
+    ASSERT_TRUE(seed && seed->isObject()) << "the packaged seed state";
+    const auto idents = [](const Value& boosters) {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < boosters.size(); ++i) {
+            found.push_back(boosters[i]["ident"].textOr("?"));
+        }
+        return found;
+    };
+    const std::vector<std::string> seeded = idents((*seed)["boosters"]);
+    ASSERT_EQ(seeded.size(), 12u);
+    // Into the first level, whose frame shows the boosters' buttons.
+    const DriveRun run = drive(journey("new_player.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    const Value saved = savedState(storage);
+    EXPECT_EQ(idents(saved["boosters"]), seeded) << json::stringify(saved["boosters"]);
+}
+
+TEST_F(Journey, TheKeyboardAndTheFieldHearTheKeysAndTheGamesAbsence) {
+    const DriveRun run = drive(journey("keys_away.drive"), storage);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 5u);
+    const auto queue = [&](std::size_t i) { return run.states[i]["field"]["queue"]; };
+    const auto keys = [&](std::size_t i) { return json::stringify(run.states[i]["keys"]); };
+    const auto background = [&](std::size_t i) { return run.states[i]["field"]["background"].textOr("none"); };
+    EXPECT_EQ(keys(0), "[]") << "the display root has its keyboard";
+    EXPECT_EQ(background(0), "shown");
+    ASSERT_GE(queue(0).size(), 2u);
+    ASSERT_NE(queue(0)[0], queue(0)[1]) << "two bubbles that a swap tells apart";
+    EXPECT_EQ(queue(1)[0], queue(0)[1]) << "the space bar swapped the first two bubbles";
+    EXPECT_EQ(queue(1)[1], queue(0)[0]);
+    EXPECT_EQ(keys(2), "[71]") << "G is held";
+    EXPECT_EQ(keys(3), "[]") << "away, no release would arrive: every key counts as up";
+    EXPECT_EQ(background(3), "cleared") << "the picture goes while the game is away";
+    EXPECT_EQ(keys(4), "[]");
+    EXPECT_EQ(background(4), "shown") << "and comes back with it";
+    EXPECT_TRUE(run.states[4]["errors"].empty());
+}
+
 TEST_F(Journey, AWonLevelIsSavedWithItsStarsAndTheNextLevelOpens) {
     const DriveRun run = drive(journey("first_win.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
@@ -186,6 +227,54 @@ TEST_F(Journey, ADamagedStateFileIsSetAsideAndTheGameStartsFromTheSeed) {
     EXPECT_TRUE(savedState(storage).isObject()) << "a good state is written in its place";
 }
 
+TEST_F(Journey, AStateNestedTooDeepIsSetAsideAndTheGameStartsFromThePreviousOneTwiceInARow) {
+    fs::create_directories(storage / "data");
+    const std::string deep = "[{\"cash\": 99, \"x\": " + std::string(250000, '[') + std::string(250000, ']') + "}]";
+    ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(deep)));
+    auto previous = json::parse(read(fs::path(TOVIK_CONTENT_DIR) / "data/state.json"));
+    ASSERT_TRUE(previous && previous->isObject());
+    (*previous)["cash"] = 77;
+    Value list = Value::array();
+    list.push(*previous);
+    ASSERT_TRUE(files::writeAtomically(storage / "data/state.previous.json", bytesOf(json::stringify(list))));
+    for (int start = 0; start < 2; ++start) {
+        const DriveRun run = drive(journey("damaged_state.drive"), storage);
+        ASSERT_EQ(run.exit, 0) << "start " << start << ": " << run.errors;
+        ASSERT_EQ(run.states.size(), 2u);
+        EXPECT_EQ(run.states[0]["player"]["cash"].numberOr(0), 77) << "start " << start;
+        EXPECT_EQ(savedState(storage)["cash"].numberOr(0), 77);
+        const Value kept = json::parse(read(storage / "data/state.previous.json")).value_or(Value());
+        EXPECT_EQ(kept[0]["cash"].numberOr(0), 77) << "only a state read whole becomes the previous one";
+    }
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(storage / "data")) {
+        if (entry.path().filename().string().starts_with("state.damaged-")) {
+            ++aside;
+            EXPECT_EQ(read(entry.path()), deep);
+        }
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(Journey, UnderAFileSizeLimitASaveFailsAsOnAFullDiskAndTheOldStateStays) {
+    const auto seed = json::parse(read(fs::path(TOVIK_CONTENT_DIR) / "data/state.json"));
+    ASSERT_TRUE(seed && seed->isObject());
+    writeState(storage, *seed);
+    const std::string before = read(storage / "data/state.json");
+    // A limit of one block (512 bytes) for every file the game writes: each save is larger. Both outputs go through a
+    // pipe, which no such limit touches.
+    const fs::path out = folder.path() / "limited.out";
+    const DriveRun run = runDriver("( ulimit -f 1; " + std::string(TOVIK_DRIVE) + " --content '" + TOVIK_CONTENT_DIR +
+                                       "' --storage '" + storage.string() + "' < '" +
+                                       journey("damaged_state.drive").string() + "'; echo \"exit $?\" ) 2>&1 | cat",
+                                   out, folder.path() / "limited.err");
+    const std::string said = read(out);
+    EXPECT_NE(said.find("exit 0"), std::string::npos) << "no SIGXFSZ (exit 153):\n" << said;
+    EXPECT_EQ(run.states.size(), 2u) << said;
+    EXPECT_NE(said.find("File too large"), std::string::npos) << "the failed save is reported:\n" << said;
+    EXPECT_EQ(read(storage / "data/state.json"), before);
+}
+
 TEST_F(Journey, LivesComeBackAsTimePassesAndWhileSuspendedAndAClockSetBackTakesNone) {
     fs::create_directories(storage / "data");
     const Value state = Value::object({{"lives", 0},
@@ -291,7 +380,10 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
         EXPECT_TRUE(hasDialog(run.states[i], "startLevelDialog"));
         EXPECT_EQ(run.states[i]["screen"].textOr(""), "map");
         EXPECT_EQ(run.states[i]["player"]["lives"].numberOr(0), 5) << "no life is spent";
-        EXPECT_TRUE(run.states[i]["errors"].empty());
+        // Each failed load is told as an uncaught error.
+        ASSERT_EQ(run.states[i]["errors"].size(), i + 1) << json::stringify(run.states[i]["errors"]);
+        EXPECT_NE(run.states[i]["errors"][i].textOr("").find("Level info file does not loaded correctly!"),
+                  std::string::npos);
     }
     EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
     EXPECT_NE(run.errors.find("Level info file does not loaded correctly! Level 1 "), std::string::npos) << run.errors;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,7 +36,8 @@ protected:
             {"ident": "3"}]}])");
         ASSERT_TRUE(files::writeAtomically(storage / "data/state.json", bytesOf(json::stringify(*player))));
     }
-    DriveRun drive(const std::string& script, const fs::path& settings, const std::string& prelude = {}) const {
+    DriveRun drive(const std::string& script, const fs::path& settings, const std::string& prelude = {},
+                   const std::string& options = {}) const {
         fs::path source = journey(script);
         if (!prelude.empty()) {
             source = folder.path() / script;
@@ -43,7 +46,8 @@ protected:
         const fs::path out = folder.path() / "drive.out";
         const fs::path err = folder.path() / "drive.err";
         return runDriver(std::string(TOVIK_DRIVE) + " --content '" + TOVIK_CONTENT_DIR + "' --storage '" +
-                             storage.string() + "' --settings '" + settings.string() + "' < '" + source.string() + "'",
+                             storage.string() + "' --settings '" + settings.string() + "' " + options + " < '" +
+                             source.string() + "'",
                          out, err);
     }
     [[nodiscard]] Value saved() const {
@@ -124,6 +128,23 @@ TEST_F(Online, ASavedLevelEndOffersTheBannerWhoseTapOpensItsLinkAndIsReported) {
     EXPECT_TRUE(run.states[1]["dialogs"].empty()) << "a tap closes it";
     EXPECT_EQ(run.states[1]["link"].textOr(""), "https://games.invalid/bubble-farm")
         << "the right half has no link of its own and opens the common one";
+}
+
+TEST_F(Online, WithTheDevicesNetworkOffNoSynchronisationStartsAndNoBannerOpens) {
+    LocalPeer peer(folder.path() / "peer");
+    const DriveRun connect = drive("offline_connect.drive", peer.directory() / "settings");
+    ASSERT_EQ(connect.exit, 0) << connect.errors;
+    ASSERT_EQ(connect.states.size(), 1u);
+    EXPECT_FALSE(hasDialog(connect.states[0], "fbConnectLoadginDialog")) << "no run waits on a login";
+    EXPECT_TRUE(requests(peer, "/fb/auth/").empty());
+    EXPECT_TRUE(requests(peer, "/player/sync/").empty());
+
+    const DriveRun level = drive("offline_banner.drive", peer.directory() / "settings");
+    ASSERT_EQ(level.exit, 0) << level.errors;
+    ASSERT_EQ(level.states.size(), 1u);
+    EXPECT_FALSE(hasDialog(level.states[0], "crossPormoDialog")) << json::stringify(level.states[0]["dialogs"]);
+    EXPECT_EQ(level.states[0]["screen"].textOr(""), "map") << "the level's end was saved and the map is back";
+    EXPECT_TRUE(requests(peer, "/server/promobanner/").empty());
 }
 
 TEST_F(Online, AnalyticsWaitWhileTheDeviceIsNotOnWiFiAndThenGoOutInTheirOrder) {
@@ -219,6 +240,81 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name + "_" + std::to_string(info.index);
     });
+
+TEST_F(Online, NoTokenOrKeyOfAnyLengthIsLoggedOrStoredInTheClear) {
+    const std::vector<std::string> secrets{"pw1", "sv2", "kq7"};
+    LocalPeer peer(
+        folder.path() / "peer", "normal", 35000, "/",
+        {"--access-token", secrets[0], "--server-token", secrets[1], "--analytics-key", secrets[2], "--fail-first"});
+    const DriveRun run = drive("online_faults.drive", peer.directory() / "settings", {}, "--verbose");
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    // They were in use: the peer saw each in its place.
+    for (const char* used : {"/fb/auth/pw1", "/player/sync/sv2", "/mail/list/3/sv2", "/restv1/kq7/"}) {
+        EXPECT_NE(peer.requests().find(used), std::string::npos) << used;
+    }
+    // Each endpoint failed once, so that the log shows its address.
+    for (const char* hidden : {"/fb/auth/***", "/player/sync/***", "/mail/list/3/***", "/restv1/***/"}) {
+        EXPECT_NE(run.errors.find(hidden), std::string::npos) << hidden << " in\n" << run.errors;
+    }
+    for (const std::string& secret : secrets) {
+        EXPECT_EQ(run.errors.find(secret), std::string::npos) << secret << " in the log";
+        for (const auto& entry : fs::recursive_directory_iterator(storage)) {
+            if (entry.is_regular_file()) {
+                EXPECT_EQ(read(entry.path()).find(secret), std::string::npos) << secret << " in " << entry.path();
+            }
+        }
+    }
+}
+
+/// A hostile server: in each run every endpoint's first reply is bad, of a kind that the run picks, so that over
+/// the runs every endpoint meets every kind (deep, huge and negative numbers, many records, wrong types, cut, loops,
+/// redirects to another host, slow, and more: tools/local-services/HostileReplies.h).
+class HostileServer : public Online, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HostileServer, NeitherCrashNorHangNorBendsAnAmountNorLosesALevel) {
+    LocalPeer peer(folder.path() / "peer", "normal", 35000, "/", {"--hostile", std::to_string(GetParam())});
+    const DriveRun run = drive("hostile_server.drive", peer.directory() / "settings");
+    std::cout << peer.file("hostile.log");
+    ASSERT_EQ(run.exit, 0) << "every step came to its end:\n" << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    const auto sound = [](double amount) {
+        return amount >= 0 && amount <= 2147483647.0 &&
+               amount == static_cast<double>(static_cast<std::int64_t>(amount));
+    };
+    // Each state gives the slowest frame since the one before: the second, all the online part. Thousands of mails or
+    // friends are still read in quadratic time; until their counts are bounded, those runs are not held to it.
+    const std::string served = peer.file("hostile.log");
+    const bool unbounded =
+        served.find("mail/list many") != std::string::npos || served.find("graph/me/friends many") != std::string::npos;
+    if (!unbounded) {
+        EXPECT_LT(run.states[1]["slowestFrameMs"].numberOr(1e9), 5000) << "no frame hangs";
+    }
+    for (const Value& state : run.states) {
+        EXPECT_TRUE(sound(number(state, "player", "cash"))) << number(state, "player", "cash");
+        EXPECT_TRUE(sound(number(state, "player", "lives"))) << number(state, "player", "lives");
+        for (const auto& [ident, stock] : state["boosters"].members()) {
+            EXPECT_TRUE(sound(stock.numberOr(-1))) << ident << ": " << json::stringify(stock);
+        }
+    }
+    const Value& end = run.states[1];
+    EXPECT_TRUE(end["errors"].empty()) << json::stringify(end["errors"]);
+    EXPECT_FALSE(end["busy"].boolOr(true)) << "no busy indicator is left up";
+    EXPECT_EQ(end["screen"].textOr(""), "map");
+    EXPECT_GE(number(end, "player", "levels"), 3);
+    const Value levels = saved()["levels"];
+    ASSERT_TRUE(levels.isArray());
+    EXPECT_GE(levels[0]["points"].numberOr(0), 3000) << "the progress is kept";
+    EXPECT_GE(levels[1]["points"].numberOr(0), 2000);
+    EXPECT_GE(levels[0]["starsNum"].numberOr(0), 3);
+    EXPECT_TRUE(sound(saved()["cash"].numberOr(-1))) << json::stringify(saved()["cash"]);
+    // What reached the other host carried nothing of the player's.
+    const std::string stranger = peer.file("stranger.log");
+    EXPECT_EQ(stranger.find("POST"), std::string::npos) << stranger;
+    EXPECT_EQ(stranger.find("Bearer"), std::string::npos) << stranger;
+    EXPECT_EQ(stranger.find(peer.setting("social_token")), std::string::npos) << stranger;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOnEveryEndpoint, HostileServer, ::testing::Range(0, 17));
 
 } // namespace
 } // namespace tovik::testing

@@ -1,11 +1,12 @@
 #include "DialogCommands.h"
 
-#include "Driver.h"
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "Driver.h"
+#include "dialogs/TutorialDialogConstants.h"
 #include "platform/core/Json.h"
 #include "platform/core/Loose.h"
 #include "platform/device/Host.h"
@@ -17,6 +18,7 @@
 #include "platform/text/TextSprite.h"
 #include "shell/dialog/CustomizationController.h"
 #include "shell/dialog/Dialog.h"
+#include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/LayoutDialog.h"
 #include "ui/view/LayoutController.h"
@@ -116,6 +118,21 @@ void addDialogCommands(Driver& driver) {
         } else {
             throw DriveError(line.words[1] + " shows no text");
         }
+    });
+    // A level's tutorial window as the level opens it, by the level's number, over whatever is on the screen.
+    driver.addCommand("tutorial", [](Driver& d, const Driver::Line& line) {
+        int number = 0;
+        const std::string& word = line.words.size() == 2 ? line.words[1] : std::string();
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+            !TutorialDialogConstants::getTutorialByLevelNumber(number)) {
+            throw DriveError("expected tutorial N, the number of a level with a tutorial");
+        }
+        if (!DialogManager::defaultContainer()) {
+            throw DriveError("the dialog layer is not there yet");
+        }
+        DialogManager::open(DialogBindings::TUTORIAL_DIALOG, false, DialogParams{number});
+        d.runFrames(1);
     });
     // Where an element is drawn, in window pixels; for an open dialog's key, its window (the layout's view) rather
     // than the full-screen container that holds it.

@@ -80,6 +80,10 @@ Driver::Driver(Host& host, ManualClock& clock, std::ostream& out) : host_(host),
         return errors;
     });
     members_.emplace_back("drawCalls", [this] { return Value(host_.drawCalls()); });
+    // The longest that one frame of the game itself has taken in real time since the last printed state, the waits
+    // for replies left out.
+    members_.emplace_back("slowestFrameMs",
+                          [this] { return Value(static_cast<double>(slowestFrame_.count()) / 1000); });
     members_.emplace_back("liveObjects", [] { return Value(Object::liveCount()); });
     members_.emplace_back("field", [] { return Value(nullptr); });
 }
@@ -182,7 +186,10 @@ void Driver::runFrame() {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    const auto frameStarted = std::chrono::steady_clock::now();
     host_.runFrame();
+    slowestFrame_ = std::max(slowestFrame_, std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::steady_clock::now() - frameStarted));
 }
 
 void Driver::runFrames(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -85,6 +86,8 @@ public:
 
     /// The `state` line's value.
     [[nodiscard]] Value state() const;
+    /// Starts the measure of the slowest frame anew, as each printed state does.
+    void resetSlowestFrame() { slowestFrame_ = {}; }
 
     [[nodiscard]] Host& host() { return host_; }
     [[nodiscard]] ManualClock& clock() { return clock_; }
@@ -104,6 +107,7 @@ private:
     std::vector<Finder> finders_;
     /// Sixtieths of a millisecond carried from frame to frame, so that 60 frames make exactly 1000 ms.
     std::int64_t carry_ = 0;
+    std::chrono::microseconds slowestFrame_{0};
 };
 
 /// The commands that need no game: frames, skip, wait, tap, drag, wheel, key, type, resize, deactivate, activate,

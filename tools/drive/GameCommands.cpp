@@ -5,6 +5,7 @@
 #include "model/levels/UserLevelCollection.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
+#include "model/utils/KeyPoll.h"
 #include "platform/device/Host.h"
 #include "platform/display/Stage.h"
 #include "shell/Application.h"
@@ -72,6 +73,20 @@ void addGameCommands(Driver& driver) {
         return state.empty() ? Value(nullptr) : Value(state);
     });
     driver.setStateMember("player", [] { return player(); });
+    // The codes of the keys that the display root's keyboard holds down, or null before it has one.
+    driver.setStateMember("keys", [] {
+        const KeyPoll* keys = Application::keyboard();
+        if (keys == nullptr) {
+            return Value(nullptr);
+        }
+        Value held = Value::array();
+        for (int code = 0; code < 256; ++code) {
+            if (keys->isDown(code)) {
+                held.push(code);
+            }
+        }
+        return held;
+    });
     // The key of the music that plays, or null.
     driver.setStateMember("music", [] {
         const auto key =

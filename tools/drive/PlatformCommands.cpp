@@ -179,12 +179,25 @@ void addPlatformCommands(Driver& driver) {
         d.runFrames(1);
     });
     driver.addCommand("key", [](Driver& d, const Line& line) {
-        expectWords(line, 2, "key CHORD, such as key ctrl+shift+h");
-        const auto chord = parseKeyChord(line.words[1]);
-        if (!chord) {
-            throw DriveError("'" + line.words[1] + "' is not a key chord");
+        // "key down KEY" and "key up KEY" press or let go of one key alone, so that it can be held across commands.
+        const bool half = line.words.size() == 3 && (line.words[1] == "down" || line.words[1] == "up");
+        if (!half) {
+            expectWords(line, 2, "key CHORD, such as key ctrl+shift+h, or key down|up KEY");
         }
-        pressChord(d, *chord);
+        const std::string& keys = line.words[half ? 2 : 1];
+        const auto chord = parseKeyChord(keys);
+        if (!chord) {
+            throw DriveError("'" + keys + "' is not a key chord");
+        }
+        if (half) {
+            const int symbol = symbolOfKeyCode(chord->keyCode);
+            if (symbol == 0) {
+                throw DriveError("the window has no such key");
+            }
+            pushKey(d, line.words[1] == "down", symbol, 0);
+        } else {
+            pressChord(d, *chord);
+        }
         d.runFrames(1);
     });
     driver.addCommand("type", [](Driver& d, const Line& line) {
@@ -241,6 +254,7 @@ void addPlatformCommands(Driver& driver) {
     driver.addCommand("state", [](Driver& d, const Line& line) {
         expectWords(line, 1, "state");
         d.out() << json::stringify(d.state()) << std::endl;
+        d.resetSlowestFrame();
     });
 }
 

@@ -1,5 +1,6 @@
 // The driver's `play`: the bot takes the running level's shots through the pointer, as a player would, until a
-// dialog opens or the level ends.
+// dialog opens or the level ends, or for a given number of shots.
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -136,7 +137,7 @@ void swapAtTheCannon(Driver& driver, GameScene& scene, const BotChoice& choice) 
     }
 }
 
-void play(Driver& driver, std::uint64_t seed) {
+void play(Driver& driver, std::uint64_t seed, int most) {
     GameScene* scene = drive_field::running();
     if (scene == nullptr) {
         throw DriveError("no level is running");
@@ -148,7 +149,7 @@ void play(Driver& driver, std::uint64_t seed) {
         GameScene* now = drive_field::running();
         return now == nullptr || now->gameOverStatus || calls->called() || driver.state()["dialogs"].size() > 0;
     };
-    for (int shot = 1;; ++shot) {
+    for (int shot = 1; shot <= most; ++shot) {
         driver.runUntil(
             [&] {
                 GameScene* now = drive_field::running();
@@ -173,13 +174,20 @@ void play(Driver& driver, std::uint64_t seed) {
 
 } // namespace
 
-/// `play`: the bot shoots until a dialog opens or the level ends.
+/// `play [N]`: the bot shoots until a dialog opens or the level ends, or N shots have come to rest.
 void addPlayCommand(Driver& driver, std::uint64_t seed) {
     driver.addCommand("play", [seed](Driver& d, const Driver::Line& line) {
-        if (line.words.size() != 1) {
-            throw DriveError("expected play");
+        int most = std::numeric_limits<int>::max();
+        if (line.words.size() == 2) {
+            const std::string& word = line.words[1];
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), most);
+            if (error != std::errc() || end != word.data() + word.size() || most < 1) {
+                throw DriveError("'" + word + "' is not a number of shots");
+            }
+        } else if (line.words.size() != 1) {
+            throw DriveError("expected play or play N");
         }
-        play(d, seed);
+        play(d, seed, most);
     });
 }
 

@@ -1,7 +1,10 @@
 // The local peer that the game's tests talk to over real HTTP: the game server's endpoints, the analytics sink and
 // the social network's reads, on loopback only. It can be told to fail, stall or talk nonsense, at start
 // (--mode, --mode-path) or at any time (POST /control/mode with the mode as the body, optionally followed by a
-// space and a path prefix: then only the requests whose path starts with it are spoilt).
+// space and a path prefix: then only the requests whose path starts with it are spoilt). With --hostile RUN, the
+// first reply of every endpoint is a bad one of a kind that the run picks (HostileReplies.h), logged to
+// DIR/hostile.log, and a second port stands for another host: what reaches it is logged to DIR/stranger.log. With
+// --fail-first, the first request of every endpoint fails with a status 500.
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <iostream>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +21,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "HostileReplies.h"
 #include "SampleData.h"
 
 namespace {
@@ -66,9 +71,12 @@ std::vector<std::string> segments(const std::string& path) {
 
 class Peer {
 public:
-    Peer(std::optional<fs::path> data, Mode mode, std::string modePath, int stallMs)
+    Peer(std::optional<fs::path> data, Mode mode, std::string modePath, int stallMs, const std::string& accessToken,
+         const std::string& serverToken, std::string analyticsKey)
         : data_(std::move(data)), mode_(mode), modePath_(std::move(modePath)), stallMs_(stallMs),
-          accessToken_("social" + randomHex(16)), serverToken_("server" + randomHex(16)) {
+          accessToken_(accessToken.empty() ? "social" + randomHex(16) : accessToken),
+          serverToken_(serverToken.empty() ? "server" + randomHex(16) : serverToken),
+          analyticsKey_(std::move(analyticsKey)) {
         world_ = tovik::peer::sampleWorld();
         if (data_) {
             std::ifstream saved(*data_ / "peer.json");
@@ -92,6 +100,15 @@ public:
         server.Post(".*", handle);
     }
 
+    /// Spoils the first reply of every endpoint with the kind that this run picks; `stranger` is another host.
+    void setHostile(int run, std::string stranger, std::string onlyEndpoint) {
+        hostileRun_ = run;
+        stranger_ = std::move(stranger);
+        onlyEndpoint_ = std::move(onlyEndpoint);
+    }
+    /// Fails the first request of every endpoint with a status 500, as a server that is briefly down.
+    void setFailFirst() { failFirst_ = true; }
+
     /// The address the peer listens on, known once it is bound.
     void setBase(std::string base) { base_ = std::move(base); }
     [[nodiscard]] const std::string& base() const { return base_; }
@@ -107,7 +124,7 @@ public:
                  << "social_token=" << accessToken_ << "\n"
                  << "facebook.appId=local\n"
                  << "facebook.openGraphURL=" << base << "/og/\n"
-                 << "android.statistic.key=local\n";
+                 << "android.statistic.key=" << analyticsKey_ << "\n";
         settings.close();
         std::error_code error;
         fs::rename(aside, *data_ / "settings", error);
@@ -149,11 +166,40 @@ private:
             response.set_content("", "application/json");
             return;
         }
-        std::lock_guard lock(mutex_);
-        if (!answer(path, request, response)) {
-            response.status = 404;
-            response.set_content("{\"error\": \"no such thing\"}", "application/json");
+        std::string kind;
+        {
+            std::lock_guard lock(mutex_);
+            if (!answer(path, request, response)) {
+                response.status = 404;
+                response.set_content("{\"error\": \"no such thing\"}", "application/json");
+            }
+            kind = hostileKind(path);
         }
+        if (!kind.empty()) {
+            tovik::peer::spoil(kind, request, response, stranger_);
+        }
+    }
+
+    /// The bad kind for this request, or "" when it is answered well: only the first request of an endpoint is spoilt.
+    std::string hostileKind(const std::vector<std::string>& path) {
+        if ((hostileRun_ < 0 && !failFirst_) || path.empty()) {
+            return {};
+        }
+        const auto at = [&](std::size_t i) { return i < path.size() ? path[i] : std::string(); };
+        std::string endpoint = at(0) == "restv1" ? "restv1" : at(0) + "/" + at(1);
+        if (at(0) == "graph") {
+            endpoint = at(1) == "me" ? "graph/me/" + at(2) : "graph/picture";
+        } else if (at(0) == "player" && at(1) == "get") {
+            endpoint += "/" + at(2);
+        }
+        if ((!onlyEndpoint_.empty() && endpoint != onlyEndpoint_) || !spoilt_.insert(endpoint).second) {
+            return {};
+        }
+        const std::string kind = failFirst_ ? "fail" : tovik::peer::hostileKindFor(endpoint, hostileRun_);
+        if (data_) {
+            std::ofstream(*data_ / "hostile.log", std::ios::app) << endpoint << " " << kind << "\n";
+        }
+        return kind;
     }
 
     void control(const std::vector<std::string>& path, const httplib::Request& request, httplib::Response& response) {
@@ -399,12 +445,18 @@ private:
     }
 
     std::string base_;
+    int hostileRun_ = -1;
+    bool failFirst_ = false;
+    std::string onlyEndpoint_;
+    std::string stranger_;
+    std::set<std::string> spoilt_;
     std::optional<fs::path> data_;
     Mode mode_;
     std::string modePath_;
     int stallMs_;
     std::string accessToken_;
     std::string serverToken_;
+    std::string analyticsKey_;
     json world_;
     std::mutex mutex_;
 };
@@ -424,6 +476,19 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     app.add_option("--mode", modeName, "normal, fail, stall, nonsense, wrong, huge or empty");
     app.add_option("--mode-path", modePath, "spoil only the requests whose path starts with this");
     app.add_option("--stall-ms", stallMs, "how long a stalled reply waits")->check(CLI::Range(0, 600000));
+    int hostile = -1;
+    app.add_option("--hostile", hostile, "spoil the first reply of every endpoint with a bad kind that run RUN picks")
+        ->check(CLI::Range(0, 1000));
+    std::string onlyEndpoint;
+    app.add_option("--hostile-endpoint", onlyEndpoint, "spoil only this endpoint (as hostile.log names it)");
+    bool failFirst = false;
+    app.add_flag("--fail-first", failFirst, "fail the first request of every endpoint with a status 500");
+    std::string accessToken;
+    std::string serverToken;
+    std::string analyticsKey = "local";
+    app.add_option("--access-token", accessToken, "the social network's token (default: a random one)");
+    app.add_option("--server-token", serverToken, "the game server's token (default: a random one)");
+    app.add_option("--analytics-key", analyticsKey, "the analytics key written into the settings");
     CLI11_PARSE(app, argc, argv);
 
     const auto mode = modeNamed(modeName);
@@ -441,9 +506,35 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
         }
         data = fs::path(dataDir);
     }
-    Peer peer(data, *mode, modePath, stallMs);
+    Peer peer(data, *mode, modePath, stallMs, accessToken, serverToken, analyticsKey);
+    if (failFirst) {
+        peer.setFailFirst();
+    }
     httplib::Server server;
     peer.route(server);
+    // Another host, for the redirects that lead away: it only notes what reaches it.
+    httplib::Server stranger;
+    std::thread strangerThread;
+    if (hostile >= 0) {
+        const auto note = [data](const httplib::Request& request, httplib::Response& response) {
+            if (data) {
+                std::ofstream(*data / "stranger.log", std::ios::app)
+                    << request.method << " " << request.target << " " << request.body << " "
+                    << request.get_header_value("Authorization") << "\n";
+            }
+            response.set_content("{}", "application/json");
+        };
+        stranger.Get(".*", note);
+        stranger.Post(".*", note);
+        const int strangerPort = stranger.bind_to_any_port("127.0.0.1");
+        if (strangerPort <= 0) {
+            std::cerr << "local-services: no port for the other host\n";
+            return 1;
+        }
+        peer.setHostile(hostile, "http://127.0.0.1:" + std::to_string(strangerPort), onlyEndpoint);
+        strangerThread = std::thread([&stranger] { stranger.listen_after_bind(); });
+        strangerThread.detach();
+    }
     const int bound =
         port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {

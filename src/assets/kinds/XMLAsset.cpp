@@ -1,4 +1,5 @@
 #include "assets/kinds/XMLAsset.h"
+#include "platform/io/XmlReading.h"
 
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -12,11 +13,9 @@ XMLAsset::~XMLAsset() = default;
 
 bool XMLAsset::prepareAsset(const Bytes& bytes) {
     auto document = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result =
-        document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
-        throw std::runtime_error(std::string("not well-formed XML: ") + result.description() + " at byte " +
-                                 std::to_string(result.offset));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (const auto fault = xml::read(*document, text, pugi::parse_default, pugi::encoding_utf8)) {
+        throw std::runtime_error(fault->message);
     }
     document_ = std::move(document);
     parseXML();

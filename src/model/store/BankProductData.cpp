@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Loose.h"
+#include "platform/io/XmlReading.h"
 
 namespace tovik {
 namespace {
@@ -45,8 +46,8 @@ std::vector<std::string> split(const std::string& text) {
 
 bool BankProductData::readExternal(std::string_view page) {
     pugi::xml_document document;
-    if (!document.load_buffer(page.data(), page.size())) {
-        log::warn("BankProductData WARNING! A product page is not XML");
+    if (const auto fault = xml::read(document, page)) {
+        log::warn("BankProductData WARNING! A product page is refused: {}", fault->message);
         return false;
     }
     Tags tags;
@@ -98,7 +99,9 @@ bool BankProductData::readExternal(std::string_view page) {
     if (auto v = first("custom:quantity")) {
         std::vector<double> values;
         for (const auto& piece : split(*v)) {
-            values.push_back(loose::leadingInteger(piece));
+            // A quantity that can be no gift stays NaN, which no purchase credits.
+            const auto amount = loose::checkedGift(Value(loose::leadingInteger(piece)), "BankProductData 'quantity'");
+            values.push_back(amount ? *amount : std::numeric_limits<double>::quiet_NaN());
         }
         internalValues_ = values;
     }

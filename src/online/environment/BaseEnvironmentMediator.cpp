@@ -42,8 +42,8 @@ std::string BaseEnvironmentMediator::getUniqueTag(const std::string& hashKey) {
     return StatisticManager::getUniqueTag(hashKey);
 }
 
-void BaseEnvironmentMediator::trackInviteSent(const std::string& recipients, const std::string& trackingTag, Text st1,
-                                              Text st2, Text st3) {
+void BaseEnvironmentMediator::trackInviteSent(const std::string& recipients, Text trackingTag, Text st1, Text st2,
+                                              Text st3) {
     StatisticManager::trackInviteSent(recipients, trackingTag, std::move(st1), std::move(st2), std::move(st3));
 }
 

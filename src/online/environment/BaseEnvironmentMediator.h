@@ -43,7 +43,7 @@ public:
     void trackEvent(const std::string& name, double level = NONE, double value = NONE, Text st1 = {}, Text st2 = {},
                     Text st3 = {}) override;
     [[nodiscard]] std::string getUniqueTag(const std::string& hashKey) override;
-    void trackInviteSent(const std::string& recipients, const std::string& trackingTag, Text st1 = {}, Text st2 = {},
+    void trackInviteSent(const std::string& recipients, Text trackingTag, Text st1 = {}, Text st2 = {},
                          Text st3 = {}) override;
     void trackUserInformation(const Value& params = {}) override;
     void trackAPA(const Value& loaderData) override;

@@ -48,9 +48,9 @@ void FriendsController::sendInvites(const std::string& recipients, const Value& 
                                  if (const auto player = player_.lock()) {
                                      player->markAsInvited(ids);
                                  }
-                                 mediator_->trackInviteSent(std::to_string(ids.size()), reply["request"].textOr(""),
-                                                            subtype(stats, "st1"), subtype(stats, "st2"),
-                                                            subtype(stats, "st3"));
+                                 mediator_->trackInviteSent(
+                                     std::to_string(ids.size()), IEnvironmentMediator::requestTagOf(reply),
+                                     subtype(stats, "st1"), subtype(stats, "st2"), subtype(stats, "st3"));
                              }));
 }
 

@@ -181,7 +181,7 @@ void MobileStatisticPreprocessor::nextRow() {
     if (deprecated_) {
         return;
     }
-    const NetworkType network = setup_.networkType ? setup_.networkType() : probeNetworkType();
+    const NetworkType network = setup_.networkType ? setup_.networkType() : NetworkType::None;
     if (network == NetworkType::Wifi) {
         trace("first row");
         run(Step::FirstRow, firstRowSql);

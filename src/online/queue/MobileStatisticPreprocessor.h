@@ -55,7 +55,7 @@ public:
         /// The client whose raw send delivers the stored messages and whose "complete", "ioError" and "error" tell
         /// how each went.
         std::shared_ptr<AnalyticsApi> client;
-        /// The network type now; the system's interfaces when not given.
+        /// The network type now, as the device sees it; no network when not given.
         std::function<NetworkType()> networkType;
         /// What raises "networkChange" when the device's network changes (the device), or none.
         EventDispatcher* networkEvents = nullptr;

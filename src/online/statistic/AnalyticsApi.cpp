@@ -245,7 +245,9 @@ void AnalyticsApi::sendMessage(const std::string& type, Value params) {
     }
     const std::string url = baseApiUrl_ + address::percentEncode(apiKey_) + "/" + address::percentEncode(type) + "/?" +
                             HttpClient::formEncode(query);
-    http_->send(HttpRequest::get(url), *this, [weak = weakSelfAs<AnalyticsApi>(), type](const HttpReply& reply) {
+    HttpRequest request = HttpRequest::get(url);
+    request.secrets.push_back(apiKey_);
+    http_->send(request, *this, [weak = weakSelfAs<AnalyticsApi>(), type](const HttpReply& reply) {
         const auto self = weak.lock();
         if (!self) {
             return;

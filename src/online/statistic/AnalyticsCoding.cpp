@@ -5,11 +5,29 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/io/Md5.h"
+#include "platform/text/Utf8.h"
 
 namespace tovik::analytics {
 
-std::string base64Lines(std::string_view text) {
+std::string lowBytesOfUtf16(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const utf8::Char& c : utf8::decode(text)) {
+        if (c.codepoint <= 0xFFFF) {
+            bytes += static_cast<char>(c.codepoint & 0xFF);
+        } else {
+            // Beyond the basic plane a character is two units, a high and a low surrogate.
+            const char32_t above = c.codepoint - 0x10000;
+            bytes += static_cast<char>((0xD800 + (above >> 10)) & 0xFF);
+            bytes += static_cast<char>((0xDC00 + (above & 0x3FF)) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+std::string base64Lines(std::string_view message) {
     static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string text = lowBytesOfUtf16(message);
     std::string out;
     out.reserve(text.size() * 4 / 3 + text.size() / 57 + 4);
     std::size_t column = 0;

@@ -224,8 +224,7 @@ void StatisticManager::trackRevenue(const std::string& revenueType, double value
     instance().trackRevenue(front().uid, loose::toInt32(loose::nanToZero(value)), options);
 }
 
-void StatisticManager::trackInviteSent(const std::string& recipients, const std::string& trackingTag, Text st1,
-                                       Text st2, Text st3) {
+void StatisticManager::trackInviteSent(const std::string& recipients, Text trackingTag, Text st1, Text st2, Text st3) {
     if (!front().initialized) {
         return;
     }

@@ -58,8 +58,8 @@ public:
     /// `value` in cents; none counts as 0.
     static void trackRevenue(const std::string& revenueType, double value = NONE, Text st1 = {}, Text st2 = {},
                              Text st3 = {});
-    static void trackInviteSent(const std::string& recipients, const std::string& trackingTag, Text st1 = {},
-                                Text st2 = {}, Text st3 = {});
+    static void trackInviteSent(const std::string& recipients, Text trackingTag, Text st1 = {}, Text st2 = {},
+                                Text st3 = {});
     static void trackStreamPost(const std::string& trackingTag, const Value& options = {});
     static void trackStreamPostResponse(const std::string& trackingTag, const Value& options = {});
     /// Sent at any time, also before tracking is on.

@@ -150,7 +150,9 @@ void FacebookSyncController::authorise() {
     ++tries_;
     const std::string url = context_->BASE_SERVER_URL() + "/fb/auth/" + address::percentEncode(data_.facebookToken);
     note("authorisation try " + std::to_string(tries_));
-    authRequest_ = http_.send(HttpRequest::get(url), *this, [this, run = run_](const HttpReply& reply) {
+    HttpRequest request = HttpRequest::get(url);
+    request.secrets.push_back(data_.facebookToken);
+    authRequest_ = http_.send(request, *this, [this, run = run_](const HttpReply& reply) {
         authRequest_.reset();
         if (!current(run)) {
             return;

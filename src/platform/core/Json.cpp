@@ -22,19 +22,13 @@ public:
     bool number_float(number_float_t n, const string_t&) override { return put(Value(n)); }
     bool string(string_t& s) override { return put(Value(std::move(s))); }
     bool binary(binary_t&) override { return put(Value(nullptr)); }
-    bool start_object(std::size_t) override {
-        stack_.push_back(Frame{Value::object(), {}});
-        return true;
-    }
+    bool start_object(std::size_t) override { return open(Value::object()); }
     bool key(string_t& k) override {
         stack_.back().key = std::move(k);
         return true;
     }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override {
-        stack_.push_back(Frame{Value::array(), {}});
-        return true;
-    }
+    bool start_array(std::size_t) override { return open(Value::array()); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
         error = "at byte " + std::to_string(position) + ": " + ex.what();
@@ -59,6 +53,14 @@ private:
         }
         return true;
     }
+    bool open(Value container) {
+        if (stack_.size() >= MAX_DEPTH) {
+            error = "it nests deeper than " + std::to_string(MAX_DEPTH) + " levels";
+            return false;
+        }
+        stack_.push_back(Frame{std::move(container), {}});
+        return true;
+    }
     bool close() {
         Value done = std::move(stack_.back().value);
         stack_.pop_back();
@@ -66,44 +68,114 @@ private:
     }
 };
 
-Ordered toDocument(const Value& value) {
+/// The JSON text of a value that holds no array or object, as the library writes it.
+void writeScalar(std::string& out, const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::Undefined:
-    case Value::Kind::Null:
-        return nullptr;
     case Value::Kind::Boolean:
-        return value.boolOr(false);
+        out += value.boolOr(false) ? "true" : "false";
+        return;
     case Value::Kind::Number: {
         const double d = value.numberOr(0);
         if (!std::isfinite(d)) {
-            return nullptr;
+            out += "null";
+        } else if (std::trunc(d) == d && std::fabs(d) < 9007199254740992.0) {
+            out += Ordered(static_cast<std::int64_t>(d)).dump();
+        } else {
+            out += Ordered(d).dump();
         }
-        if (std::trunc(d) == d && std::fabs(d) < 9007199254740992.0) {
-            return static_cast<std::int64_t>(d);
-        }
-        return d;
+        return;
     }
     case Value::Kind::Text:
-        return value.textOr(std::string_view{});
-    case Value::Kind::Array: {
-        Ordered array = Ordered::array();
-        for (const Value& item : value.items()) {
-            array.push_back(toDocument(item));
-        }
-        return array;
+        out += Ordered(value.textOr(std::string_view{})).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    default:
+        out += "null";
+        return;
     }
-    case Value::Kind::Object: {
-        Ordered object = Ordered::object();
-        for (const auto& [key, member] : value.members()) {
-            if (!member.isUndefined()) {
-                object[key] = toDocument(member);
+}
+
+/// Writes a value in the library's own layout (`indent` spaces a level, or all on one line when negative) with a
+/// stack of open arrays and objects instead of recursion. Undefined members are left out; undefined items are null.
+class Writer {
+public:
+    Writer(std::string& out, int indent) : out_(out), indent_(indent) {}
+
+    void write(const Value& root) {
+        if (!enter(root)) {
+            writeScalar(out_, root);
+        }
+        while (!open_.empty()) {
+            Open& top = open_.back();
+            const Value* next = nullptr;
+            if (top.container->isArray()) {
+                if (top.next < top.container->items().size()) {
+                    next = &top.container->items()[top.next++];
+                    separate(top);
+                }
+            } else {
+                const auto& members = top.container->members();
+                while (top.next < members.size() && next == nullptr) {
+                    const auto& [key, member] = *(members.begin() + static_cast<std::ptrdiff_t>(top.next++));
+                    if (!member.isUndefined()) {
+                        next = &member;
+                        separate(top);
+                        writeScalar(out_, Value(key));
+                        out_ += indent_ >= 0 ? ": " : ":";
+                    }
+                }
+            }
+            if (next == nullptr) {
+                leave();
+            } else if (!enter(*next)) {
+                writeScalar(out_, *next);
             }
         }
-        return object;
     }
+
+private:
+    struct Open {
+        const Value* container;
+        std::size_t next = 0;
+        bool wroteAny = false;
+    };
+
+    bool enter(const Value& value) {
+        if (!value.isArray() && !value.isObject()) {
+            return false;
+        }
+        out_ += value.isArray() ? '[' : '{';
+        open_.push_back(Open{&value});
+        return true;
     }
-    return nullptr;
-}
+
+    void separate(Open& top) {
+        if (top.wroteAny) {
+            out_ += ',';
+        }
+        top.wroteAny = true;
+        newLine(open_.size());
+    }
+
+    void leave() {
+        const Open top = open_.back();
+        open_.pop_back();
+        if (top.wroteAny) {
+            newLine(open_.size());
+        }
+        out_ += top.container->isArray() ? ']' : '}';
+    }
+
+    void newLine(std::size_t depth) {
+        if (indent_ >= 0) {
+            out_ += '\n';
+            out_.append(depth * static_cast<std::size_t>(indent_), ' ');
+        }
+    }
+
+    std::string& out_;
+    int indent_;
+    std::vector<Open> open_;
+};
 
 } // namespace
 
@@ -121,7 +193,9 @@ std::optional<Value> parse(std::string_view text, std::string* error) {
 }
 
 std::string stringify(const Value& value, int indent) {
-    return toDocument(value).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    Writer(out, indent).write(value);
+    return out;
 }
 
 } // namespace tovik::json

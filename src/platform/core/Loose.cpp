@@ -1,8 +1,12 @@
 #include "platform/core/Loose.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include "platform/core/Log.h"
 
 namespace tovik::loose {
 namespace {
@@ -69,6 +73,22 @@ std::size_t readDecimal(std::string_view text, double& out) {
             number.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     return i;
+}
+
+/// A value as a warning names it: short, and never a whole list or object.
+std::string shown(const Value& value) {
+    if (value.isArray()) {
+        return "a list";
+    }
+    if (value.isObject()) {
+        return "an object";
+    }
+    std::string text = value.isText() ? '"' + value.textOr("") + '"' : toText(value);
+    if (text.size() > 40) {
+        text.resize(40);
+        text += "...";
+    }
+    return text;
 }
 
 } // namespace
@@ -229,6 +249,41 @@ std::int32_t int32Of(const Value& value) {
     return toInt32(toNumber(value));
 }
 
+std::int32_t checkedAmount(const Value& value, std::string_view what, std::int32_t ceiling) {
+    ceiling = std::max(ceiling, 0);
+    const double number = std::trunc(toNumber(value));
+    if (std::isnan(number)) {
+        log::warn("{}: {} is no amount; 0 taken", what, shown(value));
+        return 0;
+    }
+    if (number < 0) {
+        log::warn("{}: {} is below 0; 0 taken", what, numberToText(number));
+        return 0;
+    }
+    if (number > ceiling) {
+        log::warn("{}: {} is above {}; {} taken", what, numberToText(number), ceiling, ceiling);
+        return ceiling;
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+std::optional<std::int32_t> checkedGift(const Value& value, std::string_view what, std::int32_t ceiling) {
+    const double number = toNumber(value);
+    if (std::isnan(number) || number < 0) {
+        log::warn("{}: {} is no amount that can be given; refused", what, shown(value));
+        return std::nullopt;
+    }
+    return checkedAmount(value, what, ceiling);
+}
+
+std::int32_t addAmount(std::int32_t held, double change, std::int32_t ceiling) {
+    if (std::isnan(change)) {
+        change = 0;
+    }
+    const double sum = std::trunc(static_cast<double>(held) + change);
+    return static_cast<std::int32_t>(std::clamp(sum, 0.0, static_cast<double>(std::max(ceiling, 0))));
+}
+
 double nanToZero(double number) {
     return std::isnan(number) ? 0 : number;
 }
@@ -252,6 +307,33 @@ std::string numberToText(double number) {
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+namespace {
+
+/// The items joined by commas, arrays within arrays flattened the same way, with a stack instead of recursion.
+std::string joinedText(const Value& array) {
+    std::string joined;
+    std::vector<std::pair<const Value::Array*, std::size_t>> open{{&array.items(), 0}};
+    while (!open.empty()) {
+        auto& [items, next] = open.back();
+        if (next == items->size()) {
+            open.pop_back();
+            continue;
+        }
+        if (next > 0) {
+            joined += ',';
+        }
+        const Value& item = (*items)[next++];
+        if (item.isArray()) {
+            open.emplace_back(&item.items(), 0);
+        } else if (!item.isNullish()) {
+            joined += toText(item);
+        }
+    }
+    return joined;
+}
+
+} // namespace
+
 std::string toText(const Value& value) {
     switch (value.kind()) {
     case Value::Kind::Undefined:
@@ -264,20 +346,8 @@ std::string toText(const Value& value) {
         return numberToText(value.numberOr(0));
     case Value::Kind::Text:
         return value.textOr(std::string_view{});
-    case Value::Kind::Array: {
-        std::string joined;
-        bool first = true;
-        for (const Value& item : value.items()) {
-            if (!first) {
-                joined += ',';
-            }
-            first = false;
-            if (!item.isNullish()) {
-                joined += toText(item);
-            }
-        }
-        return joined;
-    }
+    case Value::Kind::Array:
+        return joinedText(value);
     case Value::Kind::Object:
         return "[object Object]";
     }

@@ -12,6 +12,60 @@ const Value::Members emptyMembers;
 Value::Value(Array items) : data_(std::make_shared<Array>(std::move(items))) {}
 Value::Value(Members members) : data_(std::make_shared<Members>(std::move(members))) {}
 
+Value& Value::operator=(const Value& other) {
+    Value copy(other);
+    std::swap(data_, copy.data_);
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) {
+        // `other` may live inside the value held now, which must outlast the move.
+        Value old(std::move(*this));
+        data_ = std::move(other.data_);
+    }
+    return *this;
+}
+
+Value::~Value() {
+    if (isArray() || isObject()) {
+        releaseNested();
+    }
+}
+
+void Value::releaseNested() noexcept {
+    std::vector<Value> pending;
+    const auto takeNested = [&pending](Value& value) {
+        const auto nested = [](const Value& v) { return v.isArray() || v.isObject(); };
+        if (auto* array = std::get_if<std::shared_ptr<Array>>(&value.data_); array && *array) {
+            if (array->use_count() == 1) {
+                for (Value& item : **array) {
+                    if (nested(item)) {
+                        pending.push_back(std::move(item));
+                    }
+                }
+                (*array)->clear();
+            }
+        } else if (auto* members = std::get_if<std::shared_ptr<Members>>(&value.data_); members && *members) {
+            if (members->use_count() == 1) {
+                for (auto& [key, member] : **members) {
+                    if (nested(member)) {
+                        pending.push_back(std::move(member));
+                    }
+                }
+                **members = Members{};
+            }
+        }
+    };
+    takeNested(*this);
+    while (!pending.empty()) {
+        Value next = std::move(pending.back());
+        pending.pop_back();
+        // Emptied here, `next` then goes with no nesting left below it.
+        takeNested(next);
+    }
+}
+
 Value Value::array() {
     return Value(Array{});
 }
@@ -135,18 +189,55 @@ std::size_t Value::size() const {
 }
 
 bool operator==(const Value& a, const Value& b) {
-    if (a.kind() != b.kind()) {
+    std::vector<std::pair<const Value*, const Value*>> pending{{&a, &b}};
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (x->kind() != y->kind()) {
+            return false;
+        }
+        if (const auto* xs = std::get_if<std::shared_ptr<Value::Array>>(&x->data_)) {
+            const auto& ys = std::get<std::shared_ptr<Value::Array>>(y->data_);
+            if (*xs == ys) {
+                continue;
+            }
+            if ((*xs)->size() != ys->size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < ys->size(); ++i) {
+                pending.emplace_back(&(**xs)[i], &(*ys)[i]);
+            }
+        } else if (const auto* xm = std::get_if<std::shared_ptr<Value::Members>>(&x->data_)) {
+            const auto& ym = std::get<std::shared_ptr<Value::Members>>(y->data_);
+            if (*xm == ym) {
+                continue;
+            }
+            if ((*xm)->size() != ym->size()) {
+                return false;
+            }
+            for (auto i = (*xm)->begin(), j = ym->begin(); i != (*xm)->end(); ++i, ++j) {
+                if (i->first != j->first) {
+                    return false;
+                }
+                pending.emplace_back(&i->second, &j->second);
+            }
+        } else if (!(x->data_ == y->data_)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool operator==(const Value::Members& a, const Value::Members& b) {
+    if (a.size() != b.size()) {
         return false;
     }
-    if (const auto* x = std::get_if<std::shared_ptr<Value::Array>>(&a.data_)) {
-        return *x == std::get<std::shared_ptr<Value::Array>>(b.data_) ||
-               **x == *std::get<std::shared_ptr<Value::Array>>(b.data_);
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        if (i->first != j->first || !(i->second == j->second)) {
+            return false;
+        }
     }
-    if (const auto* x = std::get_if<std::shared_ptr<Value::Members>>(&a.data_)) {
-        return *x == std::get<std::shared_ptr<Value::Members>>(b.data_) ||
-               **x == *std::get<std::shared_ptr<Value::Members>>(b.data_);
-    }
-    return a.data_ == b.data_;
+    return true;
 }
 
 const Value* Value::Members::find(std::string_view key) const {

@@ -17,6 +17,9 @@ namespace tovik {
 ///
 /// Values copy cheaply: arrays and objects are shared until one copy is changed. Reading a member that is absent, or
 /// reading a member of something that is no object, gives undefined; the loose conversions live in `Loose.h`.
+///
+/// Nothing here recurses over the nesting: a value of any depth that can be built is compared and destroyed with a
+/// stack on the heap, not on the call stack.
 class Value {
 public:
     enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, Text, Array, Object };
@@ -39,6 +42,12 @@ public:
     Value(const char* s) : data_(std::string(s)) {}
     Value(Array items);
     Value(Members members);
+    Value(const Value&) = default;
+    Value(Value&& other) noexcept = default;
+    /// The value held before is released as the destructor releases it.
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     /// An empty array or object.
     [[nodiscard]] static Value array();
@@ -98,6 +107,9 @@ private:
 
     Array& ownArray();
     Members& ownMembers();
+    /// Moves the items and members of every array and object that this value alone holds into a list and empties
+    /// it, a level at a time, so that the teardown of a deep value never nests.
+    void releaseNested() noexcept;
 };
 
 /// The members of an object value, in their order of insertion.
@@ -119,7 +131,7 @@ public:
     [[nodiscard]] auto begin() { return entries_.begin(); }
     [[nodiscard]] auto end() { return entries_.end(); }
 
-    friend bool operator==(const Members& a, const Members& b) { return a.entries_ == b.entries_; }
+    friend bool operator==(const Members& a, const Members& b);
 
 private:
     std::vector<Entry> entries_;

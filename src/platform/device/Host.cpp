@@ -21,6 +21,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputProcessor.h"
+#include "platform/io/Files.h"
 #include "platform/io/InstanceLock.h"
 #include "platform/io/IoPump.h"
 #include "platform/motion/AnimationClock.h"
@@ -62,6 +63,8 @@ struct Host::Parts {
 
 Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(setup)), game_(std::move(game)) {
     log::setVerbose(setup_.options.verbose);
+    // Under a file-size limit a save fails and is reported, and the old file stays, as on a full disk.
+    files::failWritesPastSizeLimit();
 #ifdef __GLIBC__
     // Pictures and their decoding buffers, megabytes each, are mapped apart and go back to the system when freed.
     // Left to adapt, the allocator's threshold rises past them and keeps them in the worker threads' heaps: some
@@ -281,6 +284,10 @@ void Host::setFocus(bool focused, bool minimised) {
         input_->releaseAll();
     }
     device_->setActive(active);
+    // The stage hears it too, after the device: what follows the stage (the key states, the field's picture) knows
+    // that no key-up or touch arrives while the game is away.
+    const char* type = active ? device_events::ACTIVATE : device_events::DEACTIVATE;
+    uncaught::guard(type, [&] { stage_->dispatchEventWith(type); });
 }
 
 void Host::updateGeometry() {

@@ -29,7 +29,8 @@ class Window;
 /// Each step of 1/60 s runs, in this order: the input queued since the last step, the services (files, requests,
 /// millisecond timers), the animation clock, the game's step and the stage's "enterFrame"; each under its own guard,
 /// so that an exception ends only that part and is reported. The stage is drawn after the steps of a display refresh,
-/// only when it needs it. While the device is inactive nothing steps or draws, but the services still run.
+/// only when it needs it. While the device is inactive nothing steps or draws, but the services still run. A change
+/// of attention raises "activate" or "deactivate" on the device, then on the stage.
 class Host {
 public:
     struct Setup {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -191,6 +192,10 @@ bool writeAtomically(const std::filesystem::path& file, ByteView bytes, std::str
         setError(error, message);
     }
     return stored;
+}
+
+void failWritesPastSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool isFile(const std::filesystem::path& file) {

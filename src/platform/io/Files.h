@@ -27,6 +27,10 @@ bool writeAtomically(const std::filesystem::path& file, ByteView bytes, std::str
 /// The same without the log line, for writes made off the main thread, whose caller logs on the main thread.
 bool writeAtomicallyQuietly(const std::filesystem::path& file, ByteView bytes, std::string* error = nullptr);
 
+/// Makes a write past the process's file-size limit fail with EFBIG, as one onto a full disk fails, instead of
+/// ending the process with SIGXFSZ. Called once at start-up.
+void failWritesPastSizeLimit();
+
 [[nodiscard]] bool isFile(const std::filesystem::path& file);
 
 /// Removes the temporary files that writes of `file` by other processes left beside it when they were killed in the

@@ -1,5 +1,7 @@
 #include "platform/io/HttpClient.h"
 
+#include <algorithm>
+#include <cctype>
 #include <curl/curl.h>
 #include <deque>
 #include <map>
@@ -74,6 +76,12 @@ struct Local {
 
 struct Transfer {
     HttpClient::Id id = 0;
+    /// The request as it was made; a redirect that is followed changes its address and perhaps its method.
+    HttpRequest request;
+    /// Redirects followed so far.
+    int redirects = 0;
+    /// When the whole chain of redirects must have ended.
+    std::chrono::steady_clock::time_point deadline;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     OwnerLink owner;
@@ -108,6 +116,54 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
     }
     transfer->received.insert(transfer->received.end(), data, data + bytes);
     return bytes;
+}
+
+/// Scheme, host and port of an address, as curl reads it ("http://127.0.0.1:8080"), or none when it has no host.
+std::optional<std::string> originOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::string> origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        std::string text = std::string(scheme) + "://" + host + ":" + port;
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        origin = std::move(text);
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+/// Whether a request carries anything of the player's: a body, a header (such as an authorisation) or a secret in
+/// its address.
+bool carriesPrivate(const HttpRequest& request) {
+    return request.method == HttpRequest::Method::Post || !request.headers.empty() ||
+           std::any_of(request.secrets.begin(), request.secrets.end(), [](const std::string& s) { return !s.empty(); });
+}
+
+/// Hides every secret of a request, as written and percent-encoded, in a text such as a library's message.
+std::string withoutSecrets(std::string text, const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets) {
+        for (const std::string& form : {secret, address::percentEncode(secret)}) {
+            if (form.empty()) {
+                continue;
+            }
+            for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 3)) {
+                text.replace(at, form.size(), "***");
+            }
+        }
+    }
+    return text;
 }
 
 HttpReply failure(HttpReply::Outcome outcome, std::string error, int status = 0) {
@@ -181,6 +237,7 @@ struct HttpClient::State {
             curl_multi_remove_handle(multi, transfer->easy);
         }
         transfers.erase(found);
+        reply.error = withoutSecrets(std::move(reply.error), transfer->request.secrets);
         if (!reply.ok()) {
             log::debug("Request to {} failed: {}", transfer->shownUrl, reply.error);
         }
@@ -189,7 +246,86 @@ struct HttpClient::State {
         }
     }
 
-    bool configure(Transfer& transfer, const HttpRequest& request, bool secure) {
+    /// The address a finished transfer is sent on to, when its reply is a redirect.
+    static std::optional<std::string> redirectOf(Transfer& transfer, CURLcode code) {
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (code != CURLE_OK || status < 300 || status >= 400 ||
+            curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || location == nullptr) {
+            return std::nullopt;
+        }
+        return std::string(location);
+    }
+
+    /// Sends a transfer on to where its reply points, or the reply that ends it. Within the origin the request goes
+    /// on as the web has it (307 and 308 keep the method and the body; the others turn a post into a get); to another
+    /// host or port only a request that carries nothing of the player's follows, and then as a bare get.
+    std::optional<HttpReply> follow(Transfer& transfer, const std::string& target) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (transfer.redirects >= settings.maxRedirects) {
+            return failure(HttpReply::Outcome::IoError,
+                           "More than " + std::to_string(settings.maxRedirects) + " redirects",
+                           static_cast<int>(status));
+        }
+        const std::string scheme = address::schemeOf(target);
+        if (scheme != "http" && scheme != "https") {
+            return failure(HttpReply::Outcome::SecurityError,
+                           "Refused for safety: a redirect to the scheme \"" + scheme + "\"", static_cast<int>(status));
+        }
+        // A request made over https may not be redirected to plain http, where its token could be read.
+        if (address::schemeOf(transfer.request.url) == "https" && scheme != "https") {
+            return failure(HttpReply::Outcome::SecurityError, "Refused for safety: a redirect from https to http",
+                           static_cast<int>(status));
+        }
+        const auto from = originOf(transfer.request.url);
+        const auto to = originOf(target);
+        HttpRequest next = transfer.request;
+        next.url = target;
+        if (!from || !to || *from != *to) {
+            if (carriesPrivate(transfer.request)) {
+                return failure(HttpReply::Outcome::SecurityError,
+                               "Refused for safety: a redirect to another host, " + address::redact(target),
+                               static_cast<int>(status));
+            }
+            next.headers.clear();
+        }
+        if (status != 307 && status != 308) {
+            next.method = HttpRequest::Method::Get;
+            next.form.clear();
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return failure(HttpReply::Outcome::IoError, "The request timed out in its redirects",
+                           static_cast<int>(status));
+        }
+        curl_multi_remove_handle(multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        if (transfer.headers != nullptr) {
+            curl_slist_free_all(transfer.headers);
+            transfer.headers = nullptr;
+        }
+        transfer.received.clear();
+        transfer.overLimit = false;
+        transfer.errorText[0] = '\0';
+        transfer.easy = curl_easy_init();
+        ++transfer.redirects;
+        transfer.request = std::move(next);
+        transfer.shownUrl = address::redact(transfer.request.url, transfer.request.secrets);
+        if (transfer.easy == nullptr || !configure(transfer, transfer.request, left) ||
+            curl_multi_add_handle(multi, transfer.easy) != CURLM_OK) {
+            if (transfer.easy != nullptr) {
+                curl_easy_cleanup(transfer.easy);
+                transfer.easy = nullptr;
+            }
+            return failure(HttpReply::Outcome::IoError, "The redirect could not be followed");
+        }
+        return std::nullopt;
+    }
+
+    bool configure(Transfer& transfer, const HttpRequest& request, std::chrono::milliseconds timeout) {
         CURL* easy = transfer.easy;
         auto set = [&](CURLoption option, auto value) { return curl_easy_setopt(easy, option, value) == CURLE_OK; };
         bool ok = set(CURLOPT_URL, request.url.c_str());
@@ -197,12 +333,10 @@ struct HttpClient::State {
         ok = ok && set(CURLOPT_ERRORBUFFER, transfer.errorText);
         ok = ok && set(CURLOPT_NOSIGNAL, 1L);
         ok = ok && set(CURLOPT_PROTOCOLS_STR, "http,https");
-        // A request made over https may not be redirected to plain http, where its token could be read.
-        ok = ok && set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        ok = ok && set(CURLOPT_FOLLOWLOCATION, settings.maxRedirects > 0 ? 1L : 0L);
-        ok = ok && set(CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
+        // Redirects are followed here, by `follow`, which knows what a request carries and where it may go.
+        ok = ok && set(CURLOPT_FOLLOWLOCATION, 0L);
         ok = ok && set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
-        ok = ok && set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count()));
+        ok = ok && set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
         ok = ok && set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxReplyBytes));
         ok = ok && set(CURLOPT_SSL_VERIFYPEER, 1L);
         ok = ok && set(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -263,8 +397,10 @@ HttpClient::Id HttpClient::send(const HttpRequest& request, const Object& owner,
     transfer->id = id;
     transfer->owner = OwnerLink(&owner);
     transfer->done = std::move(done);
+    transfer->request = request;
     transfer->shownUrl = address::redact(request.url, request.secrets);
     transfer->limit = state_->settings.maxReplyBytes;
+    transfer->deadline = std::chrono::steady_clock::now() + state_->settings.totalTimeout;
 
     auto answerLater = [&](HttpReply reply) {
         transfer->local = std::move(reply);
@@ -288,8 +424,7 @@ HttpClient::Id HttpClient::send(const HttpRequest& request, const Object& owner,
     }
 
     transfer->easy = curl_easy_init();
-    const bool secure = address::schemeOf(request.url) == "https";
-    if (transfer->easy == nullptr || !state_->configure(*transfer, request, secure) ||
+    if (transfer->easy == nullptr || !state_->configure(*transfer, request, state_->settings.totalTimeout) ||
         curl_multi_add_handle(state_->multi, transfer->easy) != CURLM_OK) {
         if (transfer->easy != nullptr) {
             curl_easy_cleanup(transfer->easy);
@@ -347,14 +482,26 @@ void HttpClient::poll() {
     int running = 0;
     curl_multi_perform(state_->multi, &running);
     int left = 0;
+    std::vector<std::pair<Transfer*, std::string>> redirected;
     while (CURLMsg* message = curl_multi_info_read(state_->multi, &left)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
-        if (transfer != nullptr) {
+        if (transfer == nullptr) {
+            continue;
+        }
+        if (auto target = State::redirectOf(*transfer, message->data.result)) {
+            redirected.emplace_back(transfer, std::move(*target));
+        } else {
             ended.emplace_back(transfer->id, state_->finish(*transfer, message->data.result));
+        }
+    }
+    // Handles change only once the library's list of finished transfers has been read.
+    for (auto& [transfer, target] : redirected) {
+        if (auto reply = state_->follow(*transfer, target)) {
+            ended.emplace_back(transfer->id, std::move(*reply));
         }
     }
 

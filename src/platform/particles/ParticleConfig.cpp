@@ -1,4 +1,5 @@
 #include "platform/particles/ParticleConfig.h"
+#include "platform/io/XmlReading.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -141,9 +142,8 @@ std::optional<ParticleConfig> readParticleConfig(std::string_view xml, std::stri
         return std::nullopt;
     };
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        return fail(fmt::format("not valid XML at byte {}: {}", parsed.offset, parsed.description()));
+    if (const auto fault = xml::read(document, xml)) {
+        return fail(fault->message);
     }
     const pugi::xml_node root = document.document_element();
     if (strcasecmp(root.name(), "particleEmitterConfig") != 0) {

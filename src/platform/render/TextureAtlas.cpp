@@ -1,4 +1,5 @@
 #include "platform/render/TextureAtlas.h"
+#include "platform/io/XmlReading.h"
 
 #include <cmath>
 #include <pugixml.hpp>
@@ -34,10 +35,8 @@ float number(const pugi::xml_node& node, const char* attribute, std::string_view
 
 AtlasDescription TextureAtlas::parse(std::string_view xml, std::string_view source) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        fail(source,
-             std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description());
+    if (const auto fault = xml::read(document, xml)) {
+        fail(source, fault->message);
     }
     const pugi::xml_node root = document.child("TextureAtlas");
     if (!root) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/io/XmlReading.h"
 #include "platform/text/TextFormat.h"
 
 namespace tovik {
@@ -143,13 +144,13 @@ struct Element {
 /// The elements of the XML layout, in document order.
 [[nodiscard]] std::vector<Element> readXml(std::string_view text, std::string_view source) {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    const auto fault = xml::read(document, text);
     const auto lineOf = [&](std::ptrdiff_t offset) {
         const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
         return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
     };
-    if (!result) {
-        throw FontError(fmt::format("{}: line {}: {}", source, lineOf(result.offset), result.description()));
+    if (fault) {
+        throw FontError(fmt::format("{}: line {}: {}", source, lineOf(fault->offset), fault->message));
     }
     const pugi::xml_node font = document.child("font");
     if (!font) {

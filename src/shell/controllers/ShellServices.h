@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/NetworkType.h"
 #include "shell/components/AbstractComponent.h"
 #include "ui/neighbours/LayoutElementTypes.h"
 
@@ -27,6 +28,8 @@ struct ShellServices {
     BackgroundWriter* writer = nullptr;
     /// Fetches the game server's requests; none leaves the game without a server client (and its time base).
     HttpClient* http = nullptr;
+    /// The device's network type, which the server client's network test asks; none means no network.
+    std::function<NetworkType()> network;
     std::shared_ptr<IShellAnalytics> analytics;
     /// The screen components of the layers above ("map", "mapInterface", "gamePrototype").
     std::vector<ComponentRegistration> components;

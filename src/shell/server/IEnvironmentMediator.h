@@ -29,8 +29,14 @@ public:
     virtual void trackEvent(const std::string& name, double level = NONE, double value = NONE, Text st1 = {},
                             Text st2 = {}, Text st3 = {}) = 0;
     [[nodiscard]] virtual std::string getUniqueTag(const std::string& hashKey) = 0;
-    virtual void trackInviteSent(const std::string& recipients, const std::string& trackingTag, Text st1 = {},
-                                 Text st2 = {}, Text st3 = {}) = 0;
+    /// An invitation or request sent; a missing tracking tag travels as null.
+    virtual void trackInviteSent(const std::string& recipients, Text trackingTag, Text st1 = {}, Text st2 = {},
+                                 Text st3 = {}) = 0;
+    /// The tracking tag of a social dialog's reply, its "request", or none when it carries none.
+    [[nodiscard]] static Text requestTagOf(const Value& reply) {
+        const Value& request = reply["request"];
+        return request.isText() ? Text(*request.text()) : std::nullopt;
+    }
     virtual void trackUserInformation(const Value& params = {}) = 0;
     /// Start-up attribution: `loaderData` holds "uid" and "socialResponse".
     virtual void trackAPA(const Value& loaderData) = 0;

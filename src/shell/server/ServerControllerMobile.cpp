@@ -252,7 +252,9 @@ std::string ServerControllerMobile::facebookSync(const Value& state, const Objec
     const std::string idText = id.isNullish() ? std::string() : loose::toText(id);
     const std::string url = address(*base, "/player/sync/", {serverToken().value_or("")}, true);
     auto requestId = std::make_shared<HttpClient::Id>();
-    *requestId = http_.send(HttpRequest::post(url, {{"data", json::stringify(state)}, {"id", idText}}), *this,
+    HttpRequest request = HttpRequest::post(url, {{"data", json::stringify(state)}, {"id", idText}});
+    request.secrets.push_back(serverToken().value_or(""));
+    *requestId = http_.send(request, *this,
                             [weak = weakSelfAs<ServerControllerMobile>(), requestId, link, done = std::move(done),
                              failed = std::move(failed)](const HttpReply& reply) {
                                 auto self = weak.lock();
@@ -277,7 +279,7 @@ std::string ServerControllerMobile::facebookSync(const Value& state, const Objec
 }
 
 bool ServerControllerMobile::hasWiFi() const {
-    const NetworkType type = probe_ ? probe_() : probeNetworkType();
+    const NetworkType type = probe_ ? probe_() : NetworkType::None;
     return type == NetworkType::Mobile || type == NetworkType::Wifi;
 }
 

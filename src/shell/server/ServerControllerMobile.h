@@ -38,7 +38,8 @@ public:
     ServerControllerMobile(HttpClient& http, std::shared_ptr<IUserStateFile> stateFile,
                            AnimationClock* frames = nullptr);
 
-    /// How `hasWiFi` learns the network type; the system's interfaces unless set.
+    /// How `hasWiFi` learns the network type: the device's view, the one that every part of the game asks. Until
+    /// it is set there is no network.
     void setNetworkProbe(NetworkProbe probe) { probe_ = std::move(probe); }
 
     void init() override;

@@ -184,7 +184,10 @@ void UIComponent::setUIPosition() {
         setScaleY(static_cast<float>(scaleY() * wantedScaleY_));
     }
     setFitScreen();
-    setAlpha(static_cast<float>(config_->alpha));
+    // Only an alpha that the layout gives is put back at each pass: one that the code fades is left to it.
+    if (p.hasProperty("alpha")) {
+        setAlpha(static_cast<float>(config_->alpha));
+    }
     if (p.hasProperty("visible")) {
         setVisible(p.readBoolean("visible"));
     }

@@ -21,14 +21,39 @@ using testing::GameServerStub;
 
 const std::string apiKey = "0123456789abcdef0123456789abcdef";
 
-TEST(AnalyticsCodingTest, Base64OfUtf8WithALineFeedEvery76Characters) {
+/// The bytes of a Base64 text, its line feeds skipped, as the analytics service decodes it.
+std::string base64Decoded(const std::string& text) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    unsigned bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        const auto at = alphabet.find(c);
+        if (at == std::string::npos) {
+            continue;
+        }
+        bits = (bits << 6) | static_cast<unsigned>(at);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes += static_cast<char>((bits >> count) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+TEST(AnalyticsCodingTest, Base64OfTheLowByteOfEachUtf16UnitWithALineFeedEvery76Characters) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", ""},
         {"a", "YQ=="},
         {"ab", "YWI="},
         {"abc", "YWJj"},
-        {"é", "w6k="},
-        {"Ж", "0JY="},
+        {"\u00e9", "6Q=="},
+        {"\u0416", "Fg=="},
+        // Two units, the surrogates D83D and DE00.
+        {"\U0001F600", "PQA="},
+        // No UTF-8: the replacement character FFFD.
+        {"\xff", "/Q=="},
         {std::string(57, 'a'), std::string(76, 'x') + "\n"},
         {std::string(58, 'a'), std::string(76, 'x') + "\nYQ=="},
     };
@@ -145,7 +170,8 @@ TEST_F(AnalyticsClientTest, TheRawSendIsOneGetThatTheServiceDecodesExactly) {
     EXPECT_EQ(param(seen[0], "s"), "null");
     EXPECT_EQ(param(seen[0], "n"), "a b&c=d");
     EXPECT_EQ(param(seen[0], "l"), "3");
-    EXPECT_EQ(param(seen[0], "data"), analytics::base64Lines(message));
+    // The service reads back one byte for each UTF-16 unit of the message: U+00E9 is the byte E9.
+    EXPECT_EQ(base64Decoded(param(seen[0], "data")), "Error: \xe9 & = + / ?\n" + std::string(80, 'x'));
     EXPECT_EQ(param(seen[1], "sdk"), "(none)") << "only the first send of a run is marked";
     EXPECT_EQ(param(seen[2], "sdk"), "(none)");
     const auto& error = seen[1];

@@ -10,15 +10,16 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tovik::testing {
 
 /// The local services peer, run as a program of its own for one test, keeping its data in `dir`.
 class LocalPeer {
 public:
-    /// `mode`, `stallMs` and `modePath` as the peer's options.
+    /// `mode`, `stallMs` and `modePath` as the peer's options; `more` are further options, given as they stand.
     explicit LocalPeer(const std::filesystem::path& dir, const std::string& mode = "normal", int stallMs = 35000,
-                       const std::string& modePath = "/")
+                       const std::string& modePath = "/", const std::vector<std::string>& more = {})
         : dir_(dir) {
         std::filesystem::remove_all(dir_);
         int out[2];
@@ -31,8 +32,14 @@ public:
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::close(out[1]);
-            ::execl(TOVIK_LOCAL_SERVICES, TOVIK_LOCAL_SERVICES, "--data", dir_.c_str(), "--mode", mode.c_str(),
-                    "--stall-ms", stall.c_str(), "--mode-path", modePath.c_str(), static_cast<char*>(nullptr));
+            std::vector<const char*> args{TOVIK_LOCAL_SERVICES, "--data",     dir_.c_str(),  "--mode",
+                                          mode.c_str(),         "--stall-ms", stall.c_str(), "--mode-path",
+                                          modePath.c_str()};
+            for (const std::string& option : more) {
+                args.push_back(option.c_str());
+            }
+            args.push_back(nullptr);
+            ::execv(TOVIK_LOCAL_SERVICES, const_cast<char* const*>(args.data()));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -68,6 +75,11 @@ public:
     [[nodiscard]] std::string setting(const std::string& key) const {
         const auto found = settings_.find(key);
         return found == settings_.end() ? std::string() : found->second;
+    }
+    /// A file that the peer wrote into its folder, such as "requests.log".
+    [[nodiscard]] std::string file(const std::string& name) const {
+        std::ifstream log(dir_ / name);
+        return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
     }
     [[nodiscard]] std::string requests() const {
         std::ifstream log(dir_ / "requests.log");

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Json.h"
 #include "platform/core/Loose.h"
@@ -60,10 +63,121 @@ TEST(Json, RoundTripKeepsOrderAndKinds) {
     EXPECT_TRUE((*value)["missing"]["deeper"].isUndefined());
 }
 
+// Every amount from outside goes through one check: within 0 and its ceiling, never wrapped; a gift below 0 or no
+// number at all is refused; a sum stops at the ceiling.
+TEST(Loose, AmountsStayWithinZeroAndTheirCeiling) {
+    struct Case {
+        Value value;
+        std::int32_t ceiling;
+        std::int32_t amount;
+        std::optional<std::int32_t> gift;
+    };
+    const Case cases[] = {
+        {Value(12), loose::MAX_AMOUNT, 12, 12},
+        {Value(12.9), loose::MAX_AMOUNT, 12, 12},
+        {Value("7"), loose::MAX_AMOUNT, 7, 7},
+        {Value(2147483647), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(2147483648.0), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(1e308), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(std::numeric_limits<double>::infinity()), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(-500), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(-0.5), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(-1e308), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value("abc"), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(nullptr), loose::MAX_AMOUNT, 0, 0},
+        {Value::array(), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(std::numeric_limits<double>::quiet_NaN()), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(-7), 3, 0, std::nullopt},
+        {Value(4), 3, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = json::stringify(c.value);
+        EXPECT_EQ(loose::checkedAmount(c.value, "test", c.ceiling), c.amount) << shown;
+        EXPECT_EQ(loose::checkedGift(c.value, "test", c.ceiling), c.gift) << shown;
+    }
+    EXPECT_EQ(loose::addAmount(loose::MAX_AMOUNT, loose::MAX_AMOUNT), loose::MAX_AMOUNT);
+    EXPECT_EQ(loose::addAmount(2147483647, 2147483647.0), loose::MAX_AMOUNT);
+    EXPECT_EQ(loose::addAmount(10, -500), 0);
+    EXPECT_EQ(loose::addAmount(4, 3, 5), 5);
+    EXPECT_EQ(loose::addAmount(4, std::numeric_limits<double>::quiet_NaN()), 4);
+}
+
 TEST(Json, BadTextSaysWhere) {
     std::string error;
     EXPECT_FALSE(json::parse("{\"a\": [1, 2", &error));
     EXPECT_NE(error.find("byte"), std::string::npos);
+}
+
+TEST(Json, TextsNestedTooDeepAreRefusedWithTheReason) {
+    const auto nested = [](std::size_t depth, const char* open, const char* close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += open;
+        }
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += close;
+        }
+        return text;
+    };
+    EXPECT_TRUE(json::parse(nested(json::MAX_DEPTH, "[", "]")));
+    std::string objects;
+    for (std::size_t i = 1; i < json::MAX_DEPTH; ++i) {
+        objects += "{\"a\":";
+    }
+    EXPECT_TRUE(json::parse(objects + "{}" + std::string(json::MAX_DEPTH - 1, '}')));
+    for (const std::string& text : {nested(json::MAX_DEPTH + 1, "[", "]"), std::string(250000, '['),
+                                    nested(300000, "{\"a\":", "}"), "[1, {\"k\": " + std::string(100000, '[')}) {
+        std::string error;
+        EXPECT_FALSE(json::parse(text, &error));
+        EXPECT_NE(error.find("nests deeper than 256 levels"), std::string::npos) << error;
+    }
+}
+
+TEST(Json, WritesAsTheLibraryDoesAtEveryIndent) {
+    const std::string text =
+        R"({"z":1,"a":[true,null,"x\u00e9\n\"",2.5,-0.1,1e300,123456789012,1e20,[],{}],"m":{"b":{},"a":[[1],{"c":[]}]}})";
+    const auto value = json::parse(text);
+    ASSERT_TRUE(value);
+    const auto document = nlohmann::ordered_json::parse(text);
+    for (const int indent : {-1, 0, 1, 4}) {
+        EXPECT_EQ(json::stringify(*value, indent), document.dump(indent)) << indent;
+    }
+    Value holes = Value::object({{"gone", Value()}, {"list", Value(Value::Array{Value(), Value(1)})}});
+    EXPECT_EQ(json::stringify(holes), R"({"list":[null,1]})");
+    EXPECT_EQ(json::stringify(Value::object({{"gone", Value()}}), 2), "{}");
+    EXPECT_EQ(json::stringify(Value(NAN)), "null");
+}
+
+TEST(Value, AValueOfAnyDepthIsComparedWrittenAndDestroyedWithoutRecursion) {
+    constexpr int depth = 200000;
+    const auto build = [] {
+        Value value = 1;
+        for (int i = 0; i < depth; ++i) {
+            Value outer = i % 2 == 0 ? Value::array() : Value::object();
+            if (outer.isArray()) {
+                outer.push(std::move(value));
+            } else {
+                outer["k"] = std::move(value);
+            }
+            value = std::move(outer);
+        }
+        return value;
+    };
+    Value a = build();
+    const Value b = build();
+    EXPECT_TRUE(a == b);
+    Value copy = a;
+    copy = b;
+    EXPECT_EQ(json::stringify(a).size(), json::stringify(b).size());
+    EXPECT_EQ(loose::toText(a), "[object Object]");
+    Value arrays = Value::array();
+    for (int i = 0; i < depth; ++i) {
+        Value outer = Value::array();
+        outer.push(std::move(arrays));
+        arrays = std::move(outer);
+    }
+    EXPECT_EQ(loose::toText(arrays), "");
+    a = Value(); // the old value goes on assignment as in the destructor
 }
 
 TEST(Value, CopiesAreIndependent) {

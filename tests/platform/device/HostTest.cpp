@@ -153,6 +153,11 @@ TEST_F(HostTest, DeactivationStopsStepsAndDrawingsUntilActivation) {
     auto listener = make<Listener>();
     host->device().addEventListener(device_events::DEACTIVATE, listener.get(), &Listener::onEvent);
     host->device().addEventListener(device_events::ACTIVATE, listener.get(), &Listener::onEvent);
+    // What follows the stage hears it as well, once the device has told it.
+    for (const char* type : {device_events::DEACTIVATE, device_events::ACTIVATE}) {
+        host->stage().addEventListener(type, listener.get(),
+                                       [&listener](Event& e) { listener->heard.push_back("stage " + e.type()); });
+    }
 
     auto runFor = [&](int ms) {
         for (int t = 0; t < ms; t += 10) {
@@ -181,7 +186,8 @@ TEST_F(HostTest, DeactivationStopsStepsAndDrawingsUntilActivation) {
     runFor(1000);
     EXPECT_TRUE(host->device().isActive());
     EXPECT_NEAR(static_cast<double>(host->frame() - frame), 60, 1) << "the paused time is not caught up";
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"deactivate", "activate"}));
+    EXPECT_EQ(listener->heard,
+              (std::vector<std::string>{"deactivate", "stage deactivate", "activate", "stage activate"}));
 }
 
 TEST_F(HostTest, ExitingMayBeRefused) {

@@ -186,6 +186,47 @@ TEST_F(HttpClientTest, ARequestEndsUnheardWithItsOwnerOrWhenCancelled) {
     EXPECT_THROW(client.send(HttpRequest::get(server.url("/text")), unowned, {}), ArgumentError);
 }
 
+TEST_F(HttpClientTest, NothingOfThePlayersFollowsARedirectToAnotherHost) {
+    // Two ports of the loopback stand for two hosts.
+    LoopbackServer elsewhere;
+    const std::string away = elsewhere.url("/echo");
+    for (const char* code : {"307", "308"}) {
+        const HttpReply posted = fetch(HttpRequest::post(server.url(std::string("/moved/") + code + "?to=" + away),
+                                                         {{"data", "[{\"cash\":10}]"}}));
+        EXPECT_EQ(posted.outcome, HttpReply::Outcome::SecurityError) << code << ": " << posted.error;
+        EXPECT_NE(posted.error.find("another host"), std::string::npos) << posted.error;
+    }
+    HttpRequest withToken = HttpRequest::get(server.url("/moved/302/pw1?to=" + elsewhere.url("/text")));
+    withToken.secrets.push_back("pw1");
+    EXPECT_EQ(fetch(withToken).outcome, HttpReply::Outcome::SecurityError);
+    HttpRequest authorised = HttpRequest::get(server.url("/goto?to=" + elsewhere.url("/text")));
+    authorised.headers.emplace_back("Authorization", "Bearer pw1");
+    EXPECT_EQ(fetch(authorised).outcome, HttpReply::Outcome::SecurityError);
+    EXPECT_TRUE(elsewhere.seen().empty()) << elsewhere.seen().front().method << " " << elsewhere.seen().front().path;
+
+    // A plain get, such as a picture's, goes on as one.
+    const HttpReply picture = fetch(HttpRequest::get(server.url("/moved/307?to=" + elsewhere.url("/text"))));
+    EXPECT_TRUE(picture.ok()) << picture.error;
+    ASSERT_EQ(elsewhere.seen().size(), 1u);
+    EXPECT_EQ(elsewhere.seen()[0].method, "GET");
+    EXPECT_TRUE(elsewhere.seen()[0].authorization.empty());
+
+    // On the same host a 307 or 308 keeps the post, the others turn it into a get.
+    const HttpReply kept = fetch(HttpRequest::post(server.url("/moved/308?to=/echo"), {{"msg", "1"}}));
+    EXPECT_TRUE(kept.ok()) << kept.error;
+    EXPECT_EQ(kept.text(), "msg=1");
+    EXPECT_EQ(fetch(HttpRequest::post(server.url("/moved/303?to=/text"), {{"msg", "1"}})).text(), "hello, world");
+
+    // A loop ends at the limit, and within the time of one request.
+    HttpSettings quick;
+    quick.maxRedirects = 20;
+    const auto started = std::chrono::steady_clock::now();
+    const HttpReply loop = fetch(HttpRequest::get(server.url("/loop")), quick);
+    EXPECT_EQ(loop.outcome, HttpReply::Outcome::IoError);
+    EXPECT_NE(loop.error.find("redirects"), std::string::npos) << loop.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
 TEST_F(HttpClientTest, NoTokenOrQueryReachesTheLog) {
     LogCapture log;
     const std::string token = "a81f3c9d2e7b4a10c0ffee99";
@@ -194,6 +235,18 @@ TEST_F(HttpClientTest, NoTokenOrQueryReachesTheLog) {
     EXPECT_FALSE(log.lines().empty());
     EXPECT_FALSE(log.contains(token)) << log.all();
     EXPECT_FALSE(log.contains("anticache")) << log.all();
+
+    // A secret is hidden because it is marked so, however short it is, in the address and in the error alike.
+    HttpRequest marked = HttpRequest::get(server.url("/status/500/pw1/x"));
+    marked.secrets.push_back("pw1");
+    const HttpReply failed = fetch(marked);
+    HttpRequest refused = HttpRequest::get("http://127.0.0.1:1/fb/auth/pw1");
+    refused.secrets.push_back("pw1");
+    const HttpReply gone = fetch(refused);
+    EXPECT_TRUE(log.contains("/status/500/***/x")) << log.all();
+    EXPECT_FALSE(log.contains("pw1")) << log.all();
+    EXPECT_EQ(failed.error.find("pw1"), std::string::npos);
+    EXPECT_EQ(gone.error.find("pw1"), std::string::npos);
 }
 
 } // namespace

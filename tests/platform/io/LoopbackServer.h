@@ -17,6 +17,7 @@ namespace tovik::testing {
 ///
 /// - GET /text, /binary (the bytes 0 to 255), /status/N, /big/N and /chunked/N (N bytes, with and without a length)
 /// - GET /redirect/N (N more redirects, then "arrived"), /goto?to=ADDRESS (a redirect there)
+/// - GET or POST /moved/CODE/ANYTHING?to=ADDRESS: a redirect with that status there; /loop: a redirect to itself
 /// - GET /hold: answers only once `release` is called (or after ten seconds)
 /// - POST /echo: answers with the body it was sent
 class LoopbackServer {
@@ -27,6 +28,7 @@ public:
         std::string body;
         std::string contentType;
         httplib::Params params;
+        std::string authorization;
     };
 
     LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
@@ -70,8 +72,8 @@ public:
 private:
     void remember(const httplib::Request& request) {
         std::lock_guard lock(mutex_);
-        seen_.push_back(
-            Seen{request.method, request.path, request.body, request.get_header_value("Content-Type"), request.params});
+        seen_.push_back(Seen{request.method, request.path, request.body, request.get_header_value("Content-Type"),
+                             request.params, request.get_header_value("Authorization")});
     }
 
     void route() {
@@ -124,6 +126,16 @@ private:
         s.Get("/goto", [this](const httplib::Request& rq, httplib::Response& rs) {
             remember(rq);
             rs.set_redirect(rq.get_param_value("to"));
+        });
+        const auto moved = [this](const httplib::Request& rq, httplib::Response& rs) {
+            remember(rq);
+            rs.set_redirect(rq.get_param_value("to"), std::stoi(rq.matches[1]));
+        };
+        s.Get(R"(/moved/(\d+)(/.*)?)", moved);
+        s.Post(R"(/moved/(\d+)(/.*)?)", moved);
+        s.Get("/loop", [this](const httplib::Request& rq, httplib::Response& rs) {
+            remember(rq);
+            rs.set_redirect("/loop");
         });
         s.Get("/hold", [this](const httplib::Request& rq, httplib::Response& rs) {
             remember(rq);

@@ -80,7 +80,7 @@ TEST(ParticleConfig, BadFilesGetAMessageThatNamesThem) {
         const char* xml;
         const char* message;
     } cases[] = {
-        {"<particleEmitterConfig><speed value=\"1\"/>", "fire.xml: not valid XML"},
+        {"<particleEmitterConfig><speed value=\"1\"/>", "fire.xml: not well-formed XML"},
         {"<emitter/>", "fire.xml: the root element is <emitter>"},
         {"<particleEmitterConfig><speed value=\"fast\"/></particleEmitterConfig>",
          "fire.xml: <speed value=\"fast\">: not a number"},
