@@ -92,19 +92,26 @@ Fingers fingerNear(Driver& driver, GameScene& scene, const FieldSnapshot& snapsh
             for (int dx = -reach; dx <= reach; ++dx) {
                 const Point field =
                     fieldOf({base.x + static_cast<float>(dx) + 0.5f, base.y + static_cast<float>(dy) + 0.5f});
-                if (!zone.contains(field) || onAButton(driver, scene.MAIN_GAME_LAYER->localToGlobal(field))) {
+                if (!zone.contains(field)) {
                     continue;
                 }
                 const Point aim = field - g.cannon;
                 const double turn = turnOf(aim);
+                // Only a pixel that would be chosen is worth the look under the finger and the trace.
+                if ((turn >= firingTurn && turn >= bestTurn) ||
+                    onAButton(driver, scene.MAIN_GAME_LAYER->localToGlobal(field))) {
+                    continue;
+                }
                 if (turn < firingTurn) {
                     firingTurn = turn;
                     firing = field;
                 }
-                const auto landing = path.trace(aim);
-                if (landing && landing->cell == choice.cell && turn < bestTurn) {
-                    bestTurn = turn;
-                    best = field;
+                if (turn < bestTurn) {
+                    const auto landing = path.trace(aim);
+                    if (landing && landing->cell == choice.cell) {
+                        bestTurn = turn;
+                        best = field;
+                    }
                 }
             }
         }
