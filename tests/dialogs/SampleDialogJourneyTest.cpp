@@ -60,7 +60,8 @@ std::vector<std::string> texts(const Value& list) {
 TEST(SampleDialogJourney, OpensByKeyWithItsTextsAndItsButtonsRaiseTheirActionsOnEveryScreen) {
     const char* keep = std::getenv("TOVIK_SCREENSHOTS");
     TempFolder temp;
-    const fs::path script = fs::path(__FILE__).parent_path() / "sample_dialog.drive";
+    // From the tests' data folder, whose path the build gives whole (`__FILE__` may be relative to the build folder).
+    const fs::path script = fs::path(TOVIK_TEST_DATA).parent_path() / "dialogs" / "sample_dialog.drive";
     for (const char* size : {"540x960", "1080x1920", "1024x768"}) {
         const DriveRun run = drive(script, temp.path(), size);
         ASSERT_EQ(run.exit, 0) << size << ": " << run.errors;

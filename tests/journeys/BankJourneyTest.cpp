@@ -43,7 +43,7 @@ protected:
 
     /// Runs a script of this folder in the test's folder, so that its pictures land there.
     DriveRun drive(const std::string& script, const fs::path& settings, const std::string& size = "540x960") {
-        const fs::path source = fs::path(__FILE__).parent_path() / script;
+        const fs::path source = journey(script);
         const fs::path out = folder.path() / (script + ".out");
         const fs::path err = folder.path() / (script + ".err");
         return runDriver("cd '" + folder.path().string() + "' && " + TOVIK_DRIVE + " --content '" + TOVIK_CONTENT_DIR +

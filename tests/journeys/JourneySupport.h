@@ -40,8 +40,10 @@ inline std::string read(const fs::path& file) {
     return text.str();
 }
 
+/// A file of this folder. Found from the tests' data folder, whose path the build gives whole: a compiler cache that
+/// shortens paths makes `__FILE__` relative to the build folder.
 inline fs::path journey(const std::string& name) {
-    return fs::path(__FILE__).parent_path() / name;
+    return fs::path(TOVIK_TEST_DATA).parent_path() / "journeys" / name;
 }
 
 /// Runs a shell command line that starts the driver, its output kept in `out` and `err`; every line of standard
