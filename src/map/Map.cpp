@@ -1,6 +1,11 @@
 #include "map/Map.h"
 
+#include <algorithm>
+
+#include "assets/resources/TextureResource.h"
+#include "map/elements/MapTile.h"
 #include "platform/core/Errors.h"
+#include "platform/display/DisplayEvents.h"
 
 namespace tovik {
 
@@ -11,10 +16,65 @@ Map::Map(std::shared_ptr<Rect> bounds) : bounds_(std::move(bounds)) {
     viewport_ = *bounds_;
 }
 
+namespace {
+
+/// How near the view a tile's picture comes in, and how far away it goes, in views' heights: apart, so that a view
+/// moving to and fro by a little neither loads nor drops a tile at every step.
+constexpr float kLoadMargin = 0.25f;
+constexpr float kKeepMargin = 1.0f;
+
+Rect grown(const Rect& view, float margin) {
+    const float by = view.height * margin;
+    return {view.x - by, view.y - by, view.width + 2 * by, view.height + 2 * by};
+}
+
+} // namespace
+
 void Map::created() {
     Sprite::created();
     container_ = make<LayerContainer>();
     Sprite::addChild(container_);
+    addEventListener(display_events::ADDED_TO_STAGE, this, [this](Event& event) {
+        if (event.target() == this) {
+            placeTiles();
+        }
+    });
+    addEventListener(display_events::REMOVED_FROM_STAGE, this, [this](Event& event) {
+        if (event.target() != this) {
+            return;
+        }
+        for (MapTile* tile : tiles_) {
+            tile->setNear(false);
+        }
+    });
+}
+
+void Map::placeTiles() {
+    if (!viewportSet_ || !isOnStage()) {
+        return;
+    }
+    const Rect load = grown(viewport_, kLoadMargin);
+    const Rect keep = grown(viewport_, kKeepMargin);
+    for (MapTile* tile : tiles_) {
+        const std::optional<Rect> area = tile->area();
+        if (!area) {
+            continue;
+        }
+        if (area->intersects(load)) {
+            tile->setNear(true);
+        } else if (!area->intersects(keep)) {
+            tile->setNear(false);
+        }
+    }
+}
+
+bool Map::picturesPending() const {
+    return std::any_of(tiles_.begin(), tiles_.end(),
+                       [](const MapTile* t) { return t->isNear() && t->resource() && t->resource()->isProcessing(); });
+}
+
+int Map::nearTiles() const {
+    return static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [](const MapTile* t) { return t->isNear(); }));
 }
 
 DisplayObject& Map::addChildAtLayer(std::shared_ptr<DisplayObject> child, int layerIndex) {
@@ -26,7 +86,12 @@ DisplayObject& Map::addChildAtLayer(std::shared_ptr<DisplayObject> child, int la
         }
         layer = &container_->addLayer(layerIndex, culling);
     }
-    return layer->addChild(std::move(child));
+    if (auto* tile = dynamic_cast<MapTile*>(child.get())) {
+        tiles_.push_back(tile);
+    }
+    DisplayObject& added = layer->addChild(std::move(child));
+    placeTiles();
+    return added;
 }
 
 CullingContainer* Map::getLayer(int layerIndex) const {
@@ -42,6 +107,7 @@ void Map::setViewport(const Rect& viewport) {
             culling->setViewport(viewport);
         }
     }
+    placeTiles();
 }
 
 DisplayObject& Map::addChild(const std::shared_ptr<DisplayObject>&) {
@@ -53,6 +119,7 @@ DisplayObject& Map::addChildAt(const std::shared_ptr<DisplayObject>&, int) {
 }
 
 void Map::dispose() {
+    tiles_.clear();
     if (container_) {
         container_->dispose();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "map/LayerContainer.h"
 #include "platform/display/CullingContainer.h"
@@ -8,9 +9,15 @@
 
 namespace tovik {
 
+class MapTile;
+
 /// The level map: one tall scene in map units (x right, y down) whose elements stand on numbered layers, each layer a
 /// culling container over the map's bounds that draws only what meets the viewport. Setting the viewport shifts the
 /// layers so that its top left corner is drawn at the map's origin.
+///
+/// The background tiles that know their extent hold their pictures only while the map is on the stage and they lie
+/// within a quarter of the view's height of it; they give them back once they are more than a whole view's height
+/// away, or the map leaves the stage. So a screen's worth of land, and the lands beside it, are held, not all of them.
 class Map : public Sprite {
 public:
     /// How finely each layer's index splits the map, in map units.
@@ -34,6 +41,11 @@ public:
     /// Moves the view: the layers shift under it and cull to it.
     void setViewport(const Rect& viewport);
 
+    /// The tiles near the view, which hold their pictures or are loading them.
+    [[nodiscard]] int nearTiles() const;
+    /// Whether a tile near the view is still loading its picture.
+    [[nodiscard]] bool picturesPending() const;
+
     /// Elements go onto layers only.
     DisplayObject& addChild(const std::shared_ptr<DisplayObject>& child);
     DisplayObject& addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
@@ -45,11 +57,16 @@ protected:
     void created() override;
 
 private:
+    /// Tells each tile whether it is near the view.
+    void placeTiles();
+
     std::shared_ptr<Rect> bounds_;
     Rect viewport_;
     /// Until the first assignment every layer shows all it holds.
     bool viewportSet_ = false;
     std::shared_ptr<LayerContainer> container_;
+    /// The tiles on the layers; the layers own them.
+    std::vector<MapTile*> tiles_;
 };
 
 } // namespace tovik

@@ -165,7 +165,9 @@ void MapBuilder::addBackground(int layerIndex, std::string_view tileAssetPattern
         for (int r = 0; r < tileRows; ++r) {
             const std::string path = tilePath(tileAssetPattern, r * tileColumns + c);
             auto asset = make<CompressedTextureAsset>(AssetInfo(Value::object({{"assetPath", path}, {"key", path}})));
-            auto tile = make<MapTile>(make<TextureResource>(std::move(asset), 1.0));
+            // Decoded on a worker thread: a tile comes in as the view nears it, while the map scrolls.
+            asset->needBitmap();
+            auto tile = make<MapTile>(make<TextureResource>(std::move(asset), 1.0), static_cast<float>(tileSize));
             tile->setScale(static_cast<float>(tileScale));
             tile->setPosition(roundHalfUp(c * tileSize * tileScale + shiftX),
                               roundHalfUp(r * tileSize * tileScale + shiftY));

@@ -112,6 +112,12 @@ void StartScreenBackground::dispose() {
     portrait_.reset();
     landscape_.reset();
     logo_.reset();
+    // Once the game has started, the pictures are not shown again in this run: some 16 MB of pictures go with them.
+    if (Assets::hasInstance()) {
+        Assets::instance().releaseEmbeddedTextures({EmbededAssetsMobile::STARTUP_BG_VERTICAL,
+                                                    EmbededAssetsMobile::STARTUP_BG_HORIZONTAL,
+                                                    EmbededAssetsMobile::STARTUP_LOGO});
+    }
     Sprite::dispose();
 }
 

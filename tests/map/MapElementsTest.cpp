@@ -7,6 +7,7 @@
 #include "assets/loading/AssetInfo.h"
 #include "assets/resources/TextureResource.h"
 #include "assets/store/EmbeddedFiles.h"
+#include "map/Map.h"
 #include "map/MapEvent.h"
 #include "map/elements/MapAnimation.h"
 #include "map/elements/MapBubbles.h"
@@ -68,6 +69,45 @@ TEST_F(MapElements, ATileLetsItsPictureGoWhileTheMapIsHiddenAndShowsOneAgainAfte
     step(20);
     EXPECT_EQ(imagesOf(*tile), 0);
     EXPECT_FALSE(tile->resource());
+}
+
+TEST_F(MapElements, ATileThatKnowsItsExtentHoldsItsPictureOnlyOnTheStageAndNearTheView) {
+    auto map = make<Map>(std::make_shared<Rect>(Rect{0, -6000, 1000, 6000}));
+    auto asset = make<PNGAsset>(AssetInfo(Value::object({{"assetPath", "img/map/limiter.png"}, {"key", "limiter"}})));
+    auto tile = make<MapTile>(make<TextureResource>(std::move(asset), 1.0), 512.0f);
+    tile->setPosition(0, -600);
+    map->addChildAtLayer(tile, 0);
+    const auto arrive = [&] {
+        for (int i = 0; i < 200 && !tile->image(); ++i) {
+            step();
+        }
+    };
+    // In view, but off the stage: nothing loads.
+    map->setViewport({0, -1000, 1000, 1000});
+    step(5);
+    EXPECT_FALSE(tile->isNear());
+    EXPECT_FALSE(tile->resource()->isProcessing());
+    EXPECT_FALSE(tile->image());
+
+    stage->addChild(map);
+    arrive();
+    ASSERT_TRUE(tile->image());
+    // Out of view by less than a view's height it stays; farther away it goes with its texture.
+    map->setViewport({0, -2500, 1000, 1000});
+    EXPECT_TRUE(tile->image());
+    map->setViewport({0, -4000, 1000, 1000});
+    EXPECT_FALSE(tile->image());
+    EXPECT_FALSE(tile->resource()->texture());
+    EXPECT_EQ(map->nearTiles(), 0);
+
+    // Back near the view it comes again, once; off the stage it goes.
+    map->setViewport({0, -1200, 1000, 1000});
+    arrive();
+    EXPECT_EQ(imagesOf(*tile), 1);
+    map->removeFromParent();
+    EXPECT_FALSE(tile->image());
+    EXPECT_FALSE(tile->resource()->texture());
+    map->dispose();
 }
 
 TEST_F(MapElements, AMissingTilePictureLeavesTheTileEmpty) {

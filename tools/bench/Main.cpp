@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], tovik::bench::kGameChildOption) == 0) {
         return tovik::bench::gameChildMain(argv[2]);
     }
+    if (argc == 3 && std::strcmp(argv[1], tovik::bench::kLevelsChildOption) == 0) {
+        return tovik::bench::levelsChildMain(argv[2]);
+    }
     if (argc > 1 && std::strcmp(argv[1], "--micro") == 0) {
         argv[1] = argv[0];
         int rest = argc - 1;

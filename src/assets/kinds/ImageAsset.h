@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "assets/loading/Asset.h"
 #include "platform/render/PixelImage.h"
@@ -18,6 +19,7 @@ public:
 protected:
     void releaseContent() override { bitmap_.reset(); }
     void setBitmap(PixelImage picture) { bitmap_ = std::move(picture); }
+    [[nodiscard]] std::optional<PixelImage> takeBitmap() { return std::exchange(bitmap_, std::nullopt); }
 
 private:
     std::optional<PixelImage> bitmap_;

@@ -61,8 +61,13 @@ void TextureResource::makeTexture() {
             log::error("{}: asset has no bytes.", asset_->path());
         } else {
             try {
-                texture_ = compressed_texture::makeTexture(compressed->content(), asset_->path(),
-                                                           static_cast<float>(assetScale_));
+                // An asset that decoded its pixels on a worker hands them over: only the header is read here.
+                std::optional<PixelImage> decoded = compressed->takeBitmap();
+                texture_ = decoded
+                               ? compressed_texture::makeTexture(compressed->content(), asset_->path(),
+                                                                 static_cast<float>(assetScale_), std::move(*decoded))
+                               : compressed_texture::makeTexture(compressed->content(), asset_->path(),
+                                                                 static_cast<float>(assetScale_));
             } catch (const std::exception& e) {
                 log::error("{}", e.what());
             }

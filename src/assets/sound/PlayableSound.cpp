@@ -3,11 +3,18 @@
 #include "assets/loading/AssetServices.h"
 #include "assets/store/EmbeddedFiles.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/Sound.h"
 #include "platform/core/Log.h"
 #include "platform/io/Address.h"
 #include "platform/io/HttpClient.h"
 
 namespace tovik {
+namespace {
+
+/// An embedded sound longer than this, in milliseconds, is not kept decoded.
+constexpr double kLongMs = 4000;
+
+} // namespace
 
 PlayableSound::PlayableSound(std::string source, bool fetched, bool streamed)
     : source_(std::move(source)), fetched_(fetched), streamed_(streamed) {}
@@ -37,11 +44,20 @@ std::shared_ptr<Sound> PlayableSound::sound() {
         const auto bytes = EmbeddedFiles::bytesAt(source_, &error);
         sound_ = bytes ? audio->load(*bytes, source_, &error) : nullptr;
         state_ = sound_ ? State::Ready : State::Failed;
+        long_ = sound_ && sound_->durationMs() > kLongMs;
         if (!sound_) {
             log::error("{}", error);
         }
     }
     return state_ == State::Ready ? sound_ : nullptr;
+}
+
+void PlayableSound::releaseDecoded() {
+    if (fetched_ || state_ != State::Ready) {
+        return;
+    }
+    sound_.reset();
+    state_ = State::Waiting;
 }
 
 void PlayableSound::load() {

@@ -39,6 +39,13 @@ public:
     /// Starts fetching a fetched sound; nothing for one that is on its way or there.
     void load();
 
+    /// Whether this is an embedded sound long enough to be decoded for each play rather than kept decoded (the
+    /// level-end jingles, some 3 MB each decoded); known once it has been decoded.
+    [[nodiscard]] bool isLong() const { return long_; }
+    /// Lets go of an embedded sound's decoded data, which a playing keeps for as long as it plays; the next `sound`
+    /// decodes it again. Nothing for a fetched sound, whose data would have to be fetched again.
+    void releaseDecoded();
+
     void dispose() override;
 
 private:
@@ -50,6 +57,7 @@ private:
     bool streamed_;
     State state_ = State::Waiting;
     std::shared_ptr<Sound> sound_;
+    bool long_ = false;
     std::optional<std::uint64_t> request_;
 };
 

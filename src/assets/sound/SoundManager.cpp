@@ -126,6 +126,10 @@ bool SoundManager::startChannel(const std::string& id, Playing& record) {
             return false;
         }
         record.channel = *channel;
+        if (record.sound->isLong()) {
+            // The playing holds the decoded data until it ends; it goes then.
+            record.sound->releaseDecoded();
+        }
     } catch (const std::exception& e) {
         log::error("{}", e.what());
         return false;
@@ -379,7 +383,13 @@ void SoundManager::prepareEffects() {
     for (const auto& [id, sound] : sounds_) {
         // Each does nothing where it does not apply: `load` to an embedded sound, `sound` to a fetched one.
         sound->load();
-        (void)sound->sound();
+        if (!sound->isLong()) {
+            (void)sound->sound();
+        }
+        // A long one, known once decoded, is decoded when it plays and let go again.
+        if (sound->isLong()) {
+            sound->releaseDecoded();
+        }
     }
 }
 

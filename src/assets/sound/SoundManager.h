@@ -51,7 +51,8 @@ public:
     [[nodiscard]] bool soundIsAdded(std::string_view id) const { return sounds_.contains(id); }
     /// Decodes every registered embedded effect now and starts fetching every fetched one (decoded as it comes),
     /// so that none costs a frame on its first play; for a moment when the player waits anyway, such as a level's
-    /// set-up.
+    /// set-up. The long embedded sounds (the level-end jingles) are left out: each is decoded when it plays, a moment
+    /// when the level has ended, and let go when it has played.
     void prepareEffects();
     [[nodiscard]] bool soundIsPlaying(std::string_view id) const { return playing_.contains(id); }
     /// A key of the group that is playing (the first by name); always none for "defaultSounds".

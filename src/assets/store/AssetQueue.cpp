@@ -13,6 +13,7 @@
 #include "platform/io/Picture.h"
 #include "platform/motion/TimerService.h"
 #include "platform/render/CompressedTexture.h"
+#include "platform/render/PictureTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/render/TextureRoot.h"
@@ -114,7 +115,8 @@ void AssetQueue::arrived(Loaded& file) {
     if (!file.bytes.empty()) {
         switch (kindOf(file.address, file.bytes)) {
         case FileKind::Picture:
-            file.picture = WorkerPool::shared().run([bytes = file.bytes, address = file.address] {
+            // The start waits for these: ahead of the animations decoded meanwhile.
+            file.picture = WorkerPool::shared().runFirst([bytes = file.bytes, address = file.address] {
                 std::string error;
                 auto pixels = picture::decode(bytes, &error, {}, address);
                 if (!pixels) {
@@ -124,7 +126,7 @@ void AssetQueue::arrived(Loaded& file) {
             });
             break;
         case FileKind::Compressed:
-            file.compressed = WorkerPool::shared().run(
+            file.compressed = WorkerPool::shared().runFirst(
                 [bytes = file.bytes, address = file.address] { return compressed_texture::decode(bytes, address); });
             break;
         default:
@@ -137,6 +139,8 @@ void AssetQueue::arrived(Loaded& file) {
         report(0.9 * static_cast<double>(received_) / static_cast<double>(files_.size()));
         return;
     }
+    // Every file is in and its unpacking on the workers: what else waits for the workers may start now.
+    report(0.9);
     processAll();
 }
 
@@ -190,7 +194,9 @@ void AssetQueue::processAll() {
 void AssetQueue::processPicture(Loaded& file) {
     try {
         const std::string name = nameOf(file.address);
-        textures_[name] = Texture::fromPixels(std::move(*file.picture.get()), scaleFactor_, false, useMipmaps_);
+        textures_[name] =
+            pictureTexture(std::move(*file.picture.get()), std::make_shared<const Bytes>(std::move(file.bytes)),
+                           file.address, scaleFactor_, false, useMipmaps_);
         if (verbose_) {
             log::debug("Made texture '{}'", name);
         }

@@ -33,7 +33,7 @@ class Timer;
 /// failures; the queue goes on. Made by `make<AssetQueue>()`.
 class AssetQueue final : public Object {
 public:
-    /// Gets a fraction from 0 to 1, and 1 exactly once, after the last file has been processed.
+    /// Gets a fraction from 0 to 1: 0.9 once the last file is in, and 1 exactly once, after it has been processed.
     using Progress = std::function<void(double)>;
 
     explicit AssetQueue(float scaleFactor = 1, bool useMipmaps = true);

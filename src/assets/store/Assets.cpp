@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/io/Picture.h"
+#include "platform/render/PictureTexture.h"
 #include "platform/render/Texture.h"
 
 namespace tovik {
@@ -43,8 +44,10 @@ void Assets::init(Ready onReady, Failed onFailed) {
             self->onProgress(fraction);
         }
     });
-    // Decoded alongside the files; the callback waits for both, so that no early object finds its animation missing.
-    initAnimations();
+    // Decoded alongside the files' pictures, once those are on the workers, ahead (the first frames wait for them,
+    // while the animation decoders hold the frame that follows their start); the callback waits for both, so that no
+    // early object finds its animation missing.
+    animationsPending_ = true;
 }
 
 std::vector<std::shared_ptr<AnimDecoder>> Assets::initAnimations() {
@@ -88,6 +91,10 @@ void Assets::onAnimationDecoded() {
 }
 
 void Assets::onProgress(double fraction) {
+    if (fraction >= 0.9 && animationsPending_) {
+        animationsPending_ = false;
+        initAnimations();
+    }
     if (fraction < 1) {
         return;
     }
@@ -102,7 +109,7 @@ void Assets::onProgress(double fraction) {
 }
 
 void Assets::finishWhenDone() {
-    if (finished_ || !filesIn_ || !decoding_.empty()) {
+    if (finished_ || !filesIn_ || animationsPending_ || !decoding_.empty()) {
         return;
     }
     finished_ = true;
@@ -171,26 +178,41 @@ std::shared_ptr<Texture> Assets::embeddedTexture(std::string_view member, bool r
         log::error("{}", error);
         return nullptr;
     }
-    auto texture = Texture::fromPixels(std::move(*pixels), scaleFactor_, repeat, useMipmaps_ && !repeat);
+    auto texture =
+        pictureTexture(std::move(*pixels), bytes, std::string(member), scaleFactor_, repeat, useMipmaps_ && !repeat);
     embedded_.emplace(std::string(member), texture);
     return texture;
 }
 
 void Assets::prepareEmbeddedTextures(std::initializer_list<std::string_view> members) {
-    std::vector<std::pair<std::string_view, std::future<std::optional<PixelImage>>>> decoding;
+    struct Decoding {
+        std::string_view member;
+        std::shared_ptr<const Bytes> bytes;
+        std::future<std::optional<PixelImage>> pixels;
+    };
+    std::vector<Decoding> decoding;
     for (const std::string_view member : members) {
         if (embedded_.contains(member)) {
             continue;
         }
         if (auto bytes = EmbeddedFiles::bytes(member)) {
-            decoding.emplace_back(
-                member, WorkerPool::shared().run([bytes = std::move(bytes)] { return picture::decode(*bytes); }));
+            auto pixels = WorkerPool::shared().runFirst([bytes] { return picture::decode(*bytes); });
+            decoding.push_back({member, std::move(bytes), std::move(pixels)});
         }
     }
-    for (auto& [member, pixels] : decoding) {
-        if (std::optional<PixelImage> decoded = pixels.get()) {
-            embedded_.emplace(std::string(member),
-                              Texture::fromPixels(std::move(*decoded), scaleFactor_, false, useMipmaps_));
+    for (Decoding& file : decoding) {
+        if (std::optional<PixelImage> decoded = file.pixels.get()) {
+            embedded_.emplace(std::string(file.member),
+                              pictureTexture(std::move(*decoded), file.bytes, std::string(file.member), scaleFactor_,
+                                             false, useMipmaps_));
+        }
+    }
+}
+
+void Assets::releaseEmbeddedTextures(std::initializer_list<std::string_view> members) {
+    for (const std::string_view member : members) {
+        if (const auto made = embedded_.find(member); made != embedded_.end()) {
+            embedded_.erase(made);
         }
     }
 }

@@ -96,6 +96,9 @@ public:
     /// Decodes several embedded pictures side by side, for the `embeddedTexture` calls that follow: the start-up
     /// pictures are wanted all at once, before the first frame. One that fails is left to that call to report.
     void prepareEmbeddedTextures(std::initializer_list<std::string_view> members);
+    /// Lets go of the textures of these embedded pictures: they go once nothing shows them, and a later
+    /// `embeddedTexture` makes them anew. For pictures that show for a while only, such as the start-up pictures.
+    void releaseEmbeddedTextures(std::initializer_list<std::string_view> members);
     /// The store underneath.
     [[nodiscard]] AssetQueue& manager() { return *manager_; }
 
@@ -120,6 +123,8 @@ private:
     std::vector<std::string> faults_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> particles_;
     std::map<std::string, Properties, std::less<>> properties_;
+    /// Between `init` and the moment the start-up files are all in, when the animations start decoding.
+    bool animationsPending_ = false;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> embedded_;
 };
 

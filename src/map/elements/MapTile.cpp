@@ -7,7 +7,8 @@
 
 namespace tovik {
 
-MapTile::MapTile(std::shared_ptr<TextureResource> resource) : resource_(std::move(resource)) {
+MapTile::MapTile(std::shared_ptr<TextureResource> resource, std::optional<float> extent)
+    : resource_(std::move(resource)), extent_(extent), near_(!extent) {
     if (!resource_) {
         throw ArgumentError(0, "Parameter resource must be non-null");
     }
@@ -17,12 +18,38 @@ void MapTile::created() {
     Sprite::created();
     addEventListener(MapEvent::UNLOAD, this, &MapTile::onUnload);
     addEventListener(MapEvent::RESTORE, this, &MapTile::onRestore);
-    resource_->subscribe(this, &MapTile::onPicture);
+    if (near_) {
+        resource_->subscribe(this, &MapTile::onPicture);
+    }
+}
+
+std::optional<Rect> MapTile::area() const {
+    if (!extent_) {
+        return std::nullopt;
+    }
+    return Rect{x(), y(), *extent_ * scaleX(), *extent_ * scaleY()};
+}
+
+void MapTile::setNear(bool near) {
+    if (!extent_ || near == near_ || !resource_) {
+        return;
+    }
+    near_ = near;
+    if (!near_) {
+        release();
+    } else if (!unloaded_) {
+        resource_->subscribe(this, &MapTile::onPicture);
+    }
 }
 
 void MapTile::onPicture(Resource&) {
     // A tile disposed of while its picture was on the way shows nothing.
     if (!resource_ || !resource_->texture() || image_) {
+        return;
+    }
+    if (!near_) {
+        // The view moved away while the picture was on its way.
+        resource_->dispose();
         return;
     }
     image_ = make<Image>(resource_->texture());
@@ -32,8 +59,8 @@ void MapTile::onPicture(Resource&) {
     dispatchEvent(change);
 }
 
-void MapTile::onUnload() {
-    // A picture still loading is left to arrive; the next "restore" finds it.
+void MapTile::release() {
+    // A picture still loading is left to arrive; whoever wants it next finds it.
     if (!image_ || !resource_ || resource_->isProcessing()) {
         return;
     }
@@ -42,8 +69,14 @@ void MapTile::onUnload() {
     resource_->dispose();
 }
 
+void MapTile::onUnload() {
+    unloaded_ = true;
+    release();
+}
+
 void MapTile::onRestore() {
-    if (resource_) {
+    unloaded_ = false;
+    if (resource_ && near_) {
         resource_->subscribe(this, &MapTile::onPicture);
     }
 }

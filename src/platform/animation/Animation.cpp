@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/io/Picture.h"
+#include "platform/render/PictureTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
 
@@ -64,7 +65,8 @@ Animation::fromPictures(const AnimationArchive& archive, std::vector<PixelImage>
         const AnimationAtlas& atlas = archive.atlases[i];
         try {
             // With mipmaps, as clips are often drawn well below their size.
-            atlases.emplace_back(Texture::fromPixels(std::move(pictures[i]), contentScale, false, true),
+            atlases.emplace_back(pictureTexture(std::move(pictures[i]), std::make_shared<const Bytes>(atlas.png),
+                                                atlas.description.imagePath, contentScale, false, true),
                                  atlas.description, atlas.file);
         } catch (const std::exception& e) {
             if (error != nullptr) {

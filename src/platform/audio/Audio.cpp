@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -14,6 +15,12 @@
 #include "platform/io/Files.h"
 
 namespace tovik {
+namespace {
+
+/// The bytes of every decoded sound that exists, streams apart.
+std::atomic<std::size_t> decodedTotal{0};
+
+} // namespace
 
 /// The opened mixer, shared by the output and every sound made on it, so that it closes only after the last of them.
 struct Audio::Core {
@@ -54,6 +61,7 @@ struct Sound::Impl {
 
     ~Impl() {
         if (chunk != nullptr) {
+            decodedTotal -= chunk->alen;
             Mix_FreeChunk(chunk);
         }
         if (music != nullptr) {
@@ -230,8 +238,13 @@ std::shared_ptr<Sound> Audio::load(ByteView bytes, const std::string& name, std:
         return nullptr;
     }
     sound->impl_->chunk = chunk;
+    decodedTotal += chunk->alen;
     sound->impl_->durationMs = chunk->alen / state_->core->bytesPerMs();
     return sound;
+}
+
+std::size_t Audio::decodedBytes() {
+    return decodedTotal;
 }
 
 std::shared_ptr<Sound> Audio::loadFile(const std::filesystem::path& file, std::string* error) {

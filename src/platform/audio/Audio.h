@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -55,6 +56,8 @@ public:
     /// A decoded sound from the bytes of a WAV, OGG or MP3 file; none, with `error` naming it, when they cannot be
     /// decoded.
     [[nodiscard]] std::shared_ptr<Sound> load(ByteView bytes, const std::string& name, std::string* error = nullptr);
+    /// The bytes that every decoded sound in existence holds, streams apart.
+    [[nodiscard]] static std::size_t decodedBytes();
     [[nodiscard]] std::shared_ptr<Sound> loadFile(const std::filesystem::path& file, std::string* error = nullptr);
     /// A streamed sound, read as it plays. Only one stream plays at a time: starting another stops the first, which
     /// then ends without a notice.

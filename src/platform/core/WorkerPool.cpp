@@ -39,10 +39,14 @@ WorkerPool& WorkerPool::shared() {
     return *pool;
 }
 
-void WorkerPool::post(std::function<void()> job) {
+void WorkerPool::post(std::function<void()> job, bool first) {
     {
         const std::lock_guard lock(state_->mutex);
-        state_->jobs.push_back(std::move(job));
+        if (first) {
+            state_->jobs.push_front(std::move(job));
+        } else {
+            state_->jobs.push_back(std::move(job));
+        }
     }
     state_->wake.notify_one();
 }

@@ -21,16 +21,26 @@ public:
     /// Runs `job` on a worker; its result, or what it threw, comes out of the future.
     template <class Job>
     [[nodiscard]] std::future<std::invoke_result_t<Job>> run(Job job) {
-        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job>()>>(std::move(job));
-        std::future<std::invoke_result_t<Job>> result = task->get_future();
-        post([task] { (*task)(); });
-        return result;
+        return submit(std::move(job), false);
+    }
+    /// The same, ahead of every job still waiting: for work that a frame waits for (what the first screen shows),
+    /// which should not queue behind work that nothing waits for yet (the animations decoded at start).
+    template <class Job>
+    [[nodiscard]] std::future<std::invoke_result_t<Job>> runFirst(Job job) {
+        return submit(std::move(job), true);
     }
 
 private:
     struct State;
     WorkerPool();
-    void post(std::function<void()> job);
+    template <class Job>
+    std::future<std::invoke_result_t<Job>> submit(Job job, bool first) {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job>()>>(std::move(job));
+        std::future<std::invoke_result_t<Job>> result = task->get_future();
+        post([task] { (*task)(); }, first);
+        return result;
+    }
+    void post(std::function<void()> job, bool first);
 
     State* state_;
 };

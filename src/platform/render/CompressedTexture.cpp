@@ -41,9 +41,17 @@ void write16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-} // namespace
+/// What a file's header says, checked.
+struct Header {
+    std::uint16_t flags = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    float scale = 1;
+    CompressedFormat format = CompressedFormat::Rgba8888;
+    std::uint32_t length = 0;
+};
 
-CompressedTexture decode(std::span<const std::uint8_t> bytes, std::string_view source) {
+Header readHeader(std::span<const std::uint8_t> bytes, std::string_view source) {
     if (bytes.size() < headerSize) {
         fail(source, "too short for a texture file (" + std::to_string(bytes.size()) + " bytes)");
     }
@@ -72,6 +80,20 @@ CompressedTexture decode(std::span<const std::uint8_t> bytes, std::string_view s
         fail(source, "cut short: " + std::to_string(length) + " bytes of data announced, " +
                          std::to_string(bytes.size() - headerSize) + " present");
     }
+    return {flags, width, height, scale, format, length};
+}
+
+TextureOptions optionsOf(const Header& header) {
+    return {header.scale, (header.flags & repeatFlag) != 0, (header.flags & mipmapFlag) != 0};
+}
+
+} // namespace
+
+CompressedTexture decode(std::span<const std::uint8_t> bytes, std::string_view source) {
+    const Header header = readHeader(bytes, source);
+    const std::uint8_t* h = bytes.data();
+    const std::uint32_t width = header.width, height = header.height, length = header.length;
+    const CompressedFormat format = header.format;
     const std::size_t pixelBytes = format == CompressedFormat::Rgba8888 ? 4 : 2;
     const std::size_t expected = static_cast<std::size_t>(width) * height * pixelBytes;
     // zlib shrinks by at most about 1000 to 1: a larger claim is damage, and must not cost a huge allocation.
@@ -88,7 +110,7 @@ CompressedTexture decode(std::span<const std::uint8_t> bytes, std::string_view s
 
     CompressedTexture out;
     out.format = format;
-    out.options = {scale, (flags & repeatFlag) != 0, (flags & mipmapFlag) != 0};
+    out.options = optionsOf(header);
     out.pixels.width = static_cast<int>(width);
     out.pixels.height = static_cast<int>(height);
     if (format == CompressedFormat::Rgba8888) {
@@ -117,17 +139,27 @@ CompressedTexture load(const std::string& path) {
 
 std::shared_ptr<Texture> makeTexture(std::vector<std::uint8_t> bytes, std::string source, std::optional<float> scale) {
     CompressedTexture first = decode(bytes, source);
-    TextureOptions options = first.options;
+    return makeTexture(std::move(bytes), std::move(source), scale, std::move(first.pixels));
+}
+
+std::shared_ptr<Texture> makeTexture(std::vector<std::uint8_t> bytes, std::string source, std::optional<float> scale,
+                                     PixelImage decoded) {
+    const Header header = readHeader(bytes, source);
+    if (decoded.width != static_cast<int>(header.width) || decoded.height != static_cast<int>(header.height) ||
+        decoded.rgba.size() != static_cast<std::size_t>(header.width) * header.height * 4) {
+        fail(source, "pixels of another size than the file's");
+    }
+    TextureOptions options = optionsOf(header);
     if (scale) {
         options.scale = *scale;
     }
-    // The first call hands over the pixels decoded here; later ones, after a lost context, decode the bytes again.
-    auto decoded = std::make_shared<PixelImage>(std::move(first.pixels));
+    // The first call hands over the pixels decoded already; later ones, after a lost context, decode the bytes again.
+    auto first = std::make_shared<PixelImage>(std::move(decoded));
     auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     auto root = TextureRoot::fromSource(
-        [decoded, file, source = std::move(source)] {
-            if (!decoded->isEmpty()) {
-                return std::exchange(*decoded, PixelImage{});
+        [first, file, source = std::move(source)] {
+            if (!first->isEmpty()) {
+                return std::exchange(*first, PixelImage{});
             }
             return decode(*file, source).pixels;
         },

@@ -56,6 +56,10 @@ inline constexpr std::string_view extension = ".ctex";
 /// scale is the file's unless one is given. Throws as `decode` does.
 [[nodiscard]] std::shared_ptr<Texture> makeTexture(std::vector<std::uint8_t> bytes, std::string source,
                                                    std::optional<float> scale = std::nullopt);
+/// The same over pixels that `decode` gave for these bytes already (on a worker thread): only the header is read
+/// here. Throws as `decode` does, or when the pixels are not of the header's size.
+[[nodiscard]] std::shared_ptr<Texture> makeTexture(std::vector<std::uint8_t> bytes, std::string source,
+                                                   std::optional<float> scale, PixelImage decoded);
 /// The bytes of a file. An RGBA 4444 file keeps the top four bits of each channel.
 [[nodiscard]] std::vector<std::uint8_t> encode(const PixelImage& pixels, const TextureOptions& options,
                                                CompressedFormat format = CompressedFormat::Rgba8888);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
+#include "platform/render/TextureMemory.h"
 
 namespace tovik {
 namespace {
@@ -15,6 +16,8 @@ struct Registry {
     /// In order of making, so that a restore always runs in the same order.
     std::vector<TextureRoot*> roots;
     std::size_t gpuBytes = 0;
+    /// The pixels that roots keep on the processor.
+    std::size_t keptBytes = 0;
     unsigned epoch = 1;
 };
 
@@ -22,6 +25,13 @@ Registry& registry() {
     // Never destroyed: textures held by other statics may still leave it at exit.
     static Registry* instance = new Registry;
     return *instance;
+}
+
+/// Puts pixels into a root's keeping, and counts them.
+void keep(PixelImage& kept, PixelImage pixels) {
+    registry().keptBytes -= kept.rgba.size();
+    kept = std::move(pixels);
+    registry().keptBytes += kept.rgba.size();
 }
 
 void checkPixels(const PixelImage& pixels) {
@@ -105,6 +115,7 @@ TextureRoot::TextureRoot(Source source, PixelImage pixels, TextureOptions option
     : source_(std::move(source)), pixels_(std::move(pixels)), options_(checkedOptions(options)),
       pixelWidth_(pixels_.width), pixelHeight_(pixels_.height) {
     registry().roots.push_back(this);
+    registry().keptBytes += pixels_.rgba.size();
 }
 
 std::shared_ptr<TextureRoot> TextureRoot::fromPixels(PixelImage pixels, TextureOptions options) {
@@ -123,6 +134,7 @@ std::shared_ptr<TextureRoot> TextureRoot::fromSource(Source source, TextureOptio
 
 TextureRoot::~TextureRoot() {
     release();
+    keep(pixels_, {});
     auto& roots = registry().roots;
     roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 }
@@ -132,7 +144,7 @@ void TextureRoot::replacePixels(PixelImage pixels) {
         return;
     }
     checkPixels(pixels);
-    pixels_ = std::move(pixels);
+    keep(pixels_, std::move(pixels));
     failed_ = false;
     const bool sameSize = pixels_.width == pixelWidth_ && pixels_.height == pixelHeight_;
     pixelWidth_ = pixels_.width;
@@ -145,7 +157,7 @@ void TextureRoot::replacePixels(PixelImage pixels) {
         glBindTexture(GL_TEXTURE_2D, 0);
         gl::checkErrors("texture update");
         if (source_) {
-            pixels_ = {};
+            keep(pixels_, {});
         }
         return;
     }
@@ -155,7 +167,7 @@ void TextureRoot::replacePixels(PixelImage pixels) {
 void TextureRoot::dispose() {
     release();
     disposed_ = true;
-    pixels_ = {};
+    keep(pixels_, {});
     source_ = nullptr;
 }
 
@@ -182,11 +194,11 @@ void TextureRoot::upload() {
     release();
     if (pixels_.isEmpty() && source_) {
         try {
-            pixels_ = source_();
+            keep(pixels_, source_());
             checkPixels(pixels_);
         } catch (const std::exception& e) {
             log::error("a texture could not be made again: {}", e.what());
-            pixels_ = {};
+            keep(pixels_, {});
             failed_ = true;
             return;
         }
@@ -228,7 +240,7 @@ void TextureRoot::upload() {
     gpuBytes_ = bytes;
     registry().gpuBytes += bytes;
     if (source_) {
-        pixels_ = {};
+        keep(pixels_, {});
     }
 }
 
@@ -266,4 +278,15 @@ void TextureRoot::restoreAll() {
     }
 }
 
+namespace texture_memory {
+
+std::size_t gpuBytes() {
+    return TextureRoot::totalGpuBytes();
+}
+
+std::size_t keptBytes() {
+    return registry().keptBytes;
+}
+
+} // namespace texture_memory
 } // namespace tovik

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Object.h"
@@ -7,10 +8,13 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Files.h"
 #include "platform/render/ColorMatrixFilter.h"
 #include "platform/render/CompressedTexture.h"
 #include "platform/render/PictureFile.h"
+#include "platform/render/PictureTexture.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureMemory.h"
 #include "support/GlContext.h"
 
 namespace tovik {
@@ -61,6 +65,7 @@ TEST_F(RendererTest, AColourMatrixFilterRecoloursAWholeSubtree) {
 }
 
 TEST_F(RendererTest, AfterALostContextEveryTextureIsMadeAgainFromItsSource) {
+    const std::size_t keptAtStart = texture_memory::keptBytes();
     int sourceCalls = 0;
     PixelImage checker = solidPixels(4, 4, 0xFF8000FF);
     for (std::size_t i = 0; i < checker.rgba.size(); i += 8) {
@@ -73,10 +78,20 @@ TEST_F(RendererTest, AfterALostContextEveryTextureIsMadeAgainFromItsSource) {
     });
     const auto fromFile =
         compressed_texture::makeTexture(compressed_texture::encode(solidPixels(16, 16, 0x10F0A0FF), {}), "tile.ctex");
-    const std::shared_ptr<Texture> textures[] = {fromPixels, fromSource, fromFile};
-    for (int i = 0; i < 3; ++i) {
+    // A picture file's texture holds its pixels only until they have gone up, and decodes the file again after.
+    const PixelImage picturePixels = solidPixels(12, 12, 0xC040E0FF);
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tovik-renderer-picture.png";
+    writePng(picturePixels, png.string());
+    const auto pictureFile = std::make_shared<const Bytes>(*files::readBytes(png));
+    std::filesystem::remove(png);
+    const std::size_t keptBefore = texture_memory::keptBytes();
+    const auto fromPicture = pictureTexture(picturePixels, pictureFile, "picture.png");
+    EXPECT_EQ(texture_memory::keptBytes(), keptBefore + picturePixels.rgba.size());
+    const std::shared_ptr<Texture> textures[] = {fromPixels, fromSource, fromFile, fromPicture};
+    for (int i = 0; i < 4; ++i) {
         auto image = make<Image>(textures[i]);
-        image->setPosition(static_cast<float>(i * 80), 10);
+        // Three in a row, the fourth under the third.
+        image->setPosition(static_cast<float>(std::min(i, 2) * 80), i < 3 ? 10.0f : 90.0f);
         image->setSize(70, 70);
         image->setSmoothing(TextureSmoothing::None);
         stage->addChild(image);
@@ -89,6 +104,8 @@ TEST_F(RendererTest, AfterALostContextEveryTextureIsMadeAgainFromItsSource) {
     const PixelImage before = draw(*stage);
     const std::size_t bytes = TextureRoot::totalGpuBytes();
     EXPECT_EQ(sourceCalls, 1);
+    // Only the pixels of the texture made from bare pixels stay on the processor.
+    EXPECT_EQ(texture_memory::keptBytes(), keptAtStart + checker.rgba.size());
 
     renderer->contextLost();
     EXPECT_EQ(TextureRoot::totalGpuBytes(), 0u);
@@ -100,6 +117,7 @@ TEST_F(RendererTest, AfterALostContextEveryTextureIsMadeAgainFromItsSource) {
     const PixelImage after = draw(*stage);
     EXPECT_TRUE(before.rgba == after.rgba);
     EXPECT_NE(pixelAt(after, 95, 20), 0x202020FFu);
+    EXPECT_EQ(pixelAt(after, 195, 120), 0xC040E0FFu);
 }
 
 TEST_F(RendererTest, TextureMemoryIsCountedAndFreedOnDispose) {
