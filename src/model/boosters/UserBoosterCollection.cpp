@@ -55,12 +55,11 @@ void UserBoosterCollection::deserialize(const Value& input) {
                     continue;
                 }
                 const std::string ident = field::textOf(entry["ident"]);
-                if (!byIdent_.contains(ident) && !inCatalogue(ident, user_)) {
-                    // A record that holds nothing loses nothing: only a stock is worth the warning.
-                    if (!(loose::toNumber(entry["num"]) <= 0)) {
-                        log::warn("UserBoosterCollection: booster '{}' is not in the catalogue; skipped",
-                                  ident.substr(0, 40));
-                    }
+                // A stock of a booster that the catalogue lacks is refused; a record that holds none is kept as it
+                // was read, as the packaged seed lists such records and the save writes back what it read.
+                if (!byIdent_.contains(ident) && !inCatalogue(ident, user_) && !(loose::toNumber(entry["num"]) <= 0)) {
+                    log::warn("UserBoosterCollection: booster '{}' is not in the catalogue; skipped",
+                              ident.substr(0, 40));
                     continue;
                 }
                 getBoosterByIdent(ident).readExternal(entry);

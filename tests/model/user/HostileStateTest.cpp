@@ -68,7 +68,7 @@ TEST(HostileState, NoEntryLosesAPassedLevelOrLeavesStarsOutOfRange) {
     }
 }
 
-// The booster records that a state or a reply may bring are bounded, and only the catalogue's boosters are kept:
+// The booster records that a state or a reply may bring are bounded, and only the catalogue's boosters keep a stock:
 // twenty thousand records of different idents leave the stock as it was, but for the warning.
 TEST(HostileState, BoosterRecordsAreBoundedAndUnknownIdentsRefused) {
     ModelWorld game(5, boosters());
