@@ -266,7 +266,7 @@ TEST_F(Online, NoTokenOrKeyOfAnyLengthIsLoggedOrStoredInTheClear) {
     }
 }
 
-/// A hostile server: in each run every endpoint's first reply is bad, of a kind that the run picks, so that over
+/// A hostile server: in each run the first reply of each endpoint is bad, of a kind that the run picks, so that over
 /// the runs every endpoint meets every kind (deep, huge and negative numbers, many records, wrong types, cut, loops,
 /// redirects to another host, slow, and more: tools/local-services/HostileReplies.h).
 class HostileServer : public Online, public ::testing::WithParamInterface<int> {};
@@ -314,7 +314,8 @@ TEST_P(HostileServer, NeitherCrashNorHangNorBendsAnAmountNorLosesALevel) {
     EXPECT_EQ(stranger.find(peer.setting("social_token")), std::string::npos) << stranger;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindOnEveryEndpoint, HostileServer, ::testing::Range(0, 17));
+// 17 kinds on all but the authorisation, then 17 on the authorisation alone.
+INSTANTIATE_TEST_SUITE_P(EveryKindOnEveryEndpoint, HostileServer, ::testing::Range(0, 34));
 
 } // namespace
 } // namespace tovik::testing
