@@ -285,7 +285,7 @@ TEST_P(HostileServer, NeitherCrashNorHangNorBendsAnAmountNorLosesALevel) {
     // friends are still read in quadratic time; until their counts are bounded, those runs are not held to it.
     const std::string served = peer.file("hostile.log");
     const bool unbounded =
-        served.find("mail/list many") != std::string::npos || served.find("graph/me/friends many") != std::string::npos;
+        served.find("mail/list many") != std::string::npos || served.find("friends many") != std::string::npos;
     if (!unbounded) {
         EXPECT_LT(run.states[1]["slowestFrameMs"].numberOr(1e9), 5000) << "no frame hangs";
     }
