@@ -73,7 +73,9 @@
 #include "shell/server/ServerControllerMobile.h"
 #include "ui/controller/UIController.h"
 #include "ui/extension/AvatarLoader.h"
+#include "ui/view/UIButton.h"
 #include "ui/view/UIScreenSizeContainer.h"
+#include "ui/view/UITextFieldTextRenderer.h"
 
 namespace tovik {
 
@@ -118,6 +120,11 @@ ApplicationLauncher::ApplicationLauncher() {
     ApplicationProperties::PLATFORM = "android_";
     ApplicationProperties::IS_MOBILE = true;
     ApplicationProperties::ENVIRONMENT_CONFIG = kEnvironmentConfig;
+    // Before any view exists: touch areas half as large again as the drawn buttons, so that a finger that lands
+    // just beside a button still presses it, and texts drawn at twice the pixels, so that they stay sharp on a
+    // stage that the window scales up.
+    UIButton::MOBILE_TOUCH_ZONE_MULTY = 1.5;
+    UITextFieldTextRenderer::CSF_MULTIPLIER = 2;
 }
 
 ApplicationLauncher::~ApplicationLauncher() {
@@ -227,6 +234,20 @@ void ApplicationLauncher::followDevice(Device& device) {
 }
 
 void ApplicationLauncher::uncaughtError(const std::string& message) {
+    // Before the first screen shows, a fault leaves the start-up pictures up with nothing to go on with: the run ends
+    // as it does for a damaged start-up file. A fault while a level's field is set up takes the player back to the map.
+    const GameController* game = system_ ? system_->gameController() : nullptr;
+    if (game == nullptr || !game->shown()) {
+        fatal("the start failed: " + message);
+    }
+    if (ComponentManager* components = Application::components()) {
+        if (auto level = components->take(ComponentRegistry::SCENE)) {
+            if (auto* controller = dynamic_cast<GamePrototypeController*>(level->controller());
+                controller != nullptr && controller->starting()) {
+                controller->startFailed(message);
+            }
+        }
+    }
     if (!mediator_ || ApplicationProperties::IS_DEVELOPER) {
         return;
     }

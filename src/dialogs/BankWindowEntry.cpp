@@ -50,7 +50,11 @@ double BankWindowEntry::playerPrice(const BankProductData& product) {
 }
 
 std::string BankWindowEntry::currencyText(double price) {
-    std::string code = playerCurrency();
+    const UserData* god = DialogServices::player();
+    if (god == nullptr || !god->hasCurrency()) {
+        return {};
+    }
+    const std::string& code = god->currency();
     const ILocalizationController* locale = ApplicationLocale::locale();
     if (locale != nullptr && locale->hasLocale("currencies", code)) {
         return translate("currencies", code, {Value(price)});

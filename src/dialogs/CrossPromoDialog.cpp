@@ -5,12 +5,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loose.h"
 #include "platform/device/links/LinkOpener.h"
-#include "platform/display/Quad.h"
 #include "platform/input/TouchEvent.h"
 #include "platform/io/HttpClient.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/DialogServices.h"
 #include "ui/extension/AvatarLoader.h"
+#include "ui/extension/TouchSheet.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIComponent.h"
 
@@ -88,11 +88,7 @@ void CrossPromoDialog::answered(const HttpReply& reply) {
     if (placeholder == nullptr) {
         return;
     }
-    placeholder->setTouchable(true);
-    // The pictures of a layout take no touches: an unseen sheet over the whole banner takes them for it.
-    auto hitArea = make<Quad>(placeholder->width(), placeholder->height(), 0xFFFFFF);
-    hitArea->setAlpha(0);
-    placeholder->addChild(hitArea);
+    TouchSheet::cover(*placeholder);
     layout().setChildVisible("tfLoading", false);
     picture_ = make<AvatarLoader>();
     picture_->setWidth(placeholder->width());

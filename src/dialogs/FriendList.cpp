@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/input/GestureEvent.h"
 #include "platform/input/TransformGesture.h"
+#include "ui/extension/TouchSheet.h"
 #include "ui/view/UIFactory.h"
 
 namespace tovik {
@@ -17,6 +18,8 @@ void FriendList::construct() {
     if (list == nullptr) {
         return;
     }
+    // A drag that starts between the cells or below the last one scrolls the list too.
+    TouchSheet::cover(*list);
     content_ = make<Sprite>();
     list->addChild(content_);
     drag_ = make<TransformGesture>(*list, this);

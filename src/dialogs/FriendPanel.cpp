@@ -4,17 +4,15 @@
 #include "platform/input/GestureEvent.h"
 #include "platform/input/TapGesture.h"
 #include "ui/extension/AvatarLoader.h"
+#include "ui/extension/TouchSheet.h"
 #include "ui/view/UITextField.h"
 
 namespace tovik {
 
 void FriendPanel::construct() {
     UIComponent::construct();
-    // One touch target: a tap on any part of the cell counts.
-    setTouchable(true);
-    for (int i = 0; i < numChildren(); ++i) {
-        childAt(i)->setTouchable(true);
-    }
+    // One touch target: a tap on any part of the cell counts, its pictures and name too.
+    TouchSheet::cover(*this);
     tap_ = make<TapGesture>(*this, this);
     tap_->addEventListener(gesture_events::RECOGNIZED, this, [this](Event&) { setSelected(!selected_); });
 }

@@ -1,27 +1,17 @@
 #include "dialogs/FriendSelectDialog.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "dialogs/FriendList.h"
 #include "model/user/UserData.h"
 #include "model/world/WorldData.h"
 #include "platform/input/GestureEvent.h"
 #include "platform/input/TapGesture.h"
+#include "platform/text/Utf8.h"
 #include "shell/dialog/DialogServices.h"
+#include "ui/extension/TouchSheet.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UITextField.h"
 
 namespace tovik {
-namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
 
 FriendSelectDialog::FriendSelectDialog(std::string header, std::string button, std::string selectAll,
                                        std::vector<std::string> ids, Completion onComplete)
@@ -41,7 +31,8 @@ void FriendSelectDialog::initLayoutContent() {
     fill();
     layout().setChildVisible("imgCheckboxMark", selectAll_);
     if (UIComponent* box = layout().child("imgCheckbox")) {
-        box->setTouchable(true);
+        // The box is a picture, which takes no touches of its own.
+        TouchSheet::cover(*box);
         checkboxTap_ = make<TapGesture>(*box, this);
         checkboxTap_->addEventListener(gesture_events::RECOGNIZED, this, [this](Event&) { toggleSelectAll(); });
     }
@@ -52,7 +43,7 @@ void FriendSelectDialog::initLayoutContent() {
     if (UIComponent* search = layout().child("tfSearch")) {
         search->addEventListener("change", this, [this, search](Event&) {
             const auto* field = dynamic_cast<UITextField*>(search);
-            fill(lower(field != nullptr ? field->text().value_or("") : std::string()));
+            fill(utf8::lowerCase(field != nullptr ? field->text().value_or("") : std::string()));
         });
     }
 }
@@ -67,8 +58,8 @@ void FriendSelectDialog::fill(const std::string& search) {
         if (user == nullptr) {
             continue;
         }
-        if (!search.empty() && lower(user->firstName()).find(search) == std::string::npos &&
-            lower(user->lastName()).find(search) == std::string::npos) {
+        if (!search.empty() && utf8::lowerCase(user->firstName()).find(search) == std::string::npos &&
+            utf8::lowerCase(user->lastName()).find(search) == std::string::npos) {
             continue;
         }
         shown.push_back(user);

@@ -95,6 +95,10 @@ void TopFriendsBlock::created() {
     controller_ = make<LayoutController>();
     controller_->initByKey(ApplicationProperties::IS_MOBILE ? LAYOUT_KEY : LAYOUT_KEY_WEB);
     addChild(controller_->view());
+    // The parts that fade in once the block is shown are unseen from its first frame on.
+    for (UIComponent* part : fadingParts()) {
+        part->setAlpha(0);
+    }
     controller_->addActionListener(CONNECT_ACTION, [this] { connect(); });
     if (!ApplicationProperties::IS_MOBILE) {
         scroll_ = make<extension::ScrollContainer>();
@@ -126,12 +130,18 @@ void TopFriendsBlock::onAddedToStage(Event& event) {
     AnimationClock::shared().delayCall(this, Duration::seconds(0.005), [this] { fadeIn(); });
 }
 
-void TopFriendsBlock::fadeIn() {
+std::vector<UIComponent*> TopFriendsBlock::fadingParts() const {
+    std::vector<UIComponent*> parts;
     for (const char* ident : {"headerTF", "inviteBtnText", "inviteBtn", "fbIcon"}) {
-        UIComponent* part = controller_ ? controller_->child(ident) : nullptr;
-        if (part == nullptr) {
-            continue;
+        if (UIComponent* part = controller_ ? controller_->child(ident) : nullptr) {
+            parts.push_back(part);
         }
+    }
+    return parts;
+}
+
+void TopFriendsBlock::fadeIn() {
+    for (UIComponent* part : fadingParts()) {
         part->setAlpha(0);
         AnimationClock::shared()
             .tween(this, Duration::frames(30))

@@ -61,6 +61,7 @@ private:
     void onAddedToStage(Event& event);
     void onRemovedFromStage(Event& event);
     void fadeIn();
+    [[nodiscard]] std::vector<UIComponent*> fadingParts() const;
     void hideInviteButton();
     void connect();
     void clearItems();

@@ -266,8 +266,8 @@ void Baskets::fireAllBalls() {
     }
     if (!catSoundPlayed_) {
         catSoundPlayed_ = true;
-        // Streamed: the manager fetches it on this first use.
-        scene_.playSound("CatSound_0", SoundStart::Restart);
+        // A plain play of a fetched key: silent, and not fetched, until something plays it the advanced way.
+        scene_.playSound("CatSound_0", SoundStart::Once);
     }
     auto body = FieldPhysics::makeLiveBall(scene_.cannonPoint_);
     scene_.physics_.space().add(body);

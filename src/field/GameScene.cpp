@@ -58,6 +58,7 @@ void GameScene::created() {
             if (Stage* shown = stage()) {
                 shown->broadcastEventWith(type);
             } else {
+                resetUnheard_ = resetUnheard_ || type == GameSceneStateEvent::GAME_DATA_RESET;
                 broadcastEventWith(type);
             }
         },
@@ -99,6 +100,11 @@ void GameScene::handler_addedToStage() {
         return;
     }
     setUpStarted_ = true;
+    // The star bar of the frame still shows the last level's marks and stars until it hears of the new model.
+    if (Stage* shown = stage(); shown != nullptr && resetUnheard_) {
+        resetUnheard_ = false;
+        shown->broadcastEventWith(GameSceneStateEvent::GAME_DATA_RESET);
+    }
     MAIN_GAME_LAYER = make<Sprite>();
     BACKGROUND_LAYER = make<Sprite>();
     CHARS_LAYER = make<Sprite>();

@@ -209,6 +209,8 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool setUpStarted_ = false;
+    /// The score model was made off the stage: its reset has yet to reach the frame around the field.
+    bool resetUnheard_ = false;
     bool disposed_ = false;
 
     FrameTimeline timeline_;

@@ -1,10 +1,12 @@
 #include "field/LevelFile.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Loose.h"
 #include "platform/io/XmlReading.h"
 
 #include <pugixml.hpp>
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -26,8 +28,8 @@ int BallSpec::integer(std::string_view name, int fallback) const {
     }
     try {
         std::size_t used = 0;
-        long value = std::stol(*text, &used);
-        return static_cast<int>(value);
+        const long value = std::stol(*text, &used);
+        return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : fallback;
     } catch (const std::exception&) {
         return fallback;
     }
@@ -71,13 +73,18 @@ std::optional<int> intAttribute(const pugi::xml_node& node, const char* name, co
         return std::nullopt;
     }
     std::string text = attribute.value();
+    long value = 0;
     try {
         std::size_t used = 0;
-        long value = std::stol(text, &used);
-        return static_cast<int>(value);
+        value = std::stol(text, &used);
     } catch (const std::exception&) {
-        refuse(fileName, std::string("<") + node.name() + "> attribute " + name + " is not a number: \"" + text + "\"");
+        refuse(fileName, std::string("<") + node.name() + "> attribute " + name + " is not a number: \"" +
+                             text.substr(0, 40) + "\"");
     }
+    if (value < INT_MIN || value > INT_MAX) {
+        refuse(fileName, std::string("<") + node.name() + "> attribute " + name + " is out of range: " + text);
+    }
+    return static_cast<int>(value);
 }
 
 BallSpec ballOf(const pugi::xml_node& node) {
@@ -165,6 +172,11 @@ LevelFile LevelFile::parse(std::string_view text, const std::string& fileName) {
     }
     if (auto startballs = find("startballs")) {
         for (auto ball : startballs.select_nodes(".//ball")) {
+            if (level.startBalls.size() == MAX_CELLS) {
+                log::warn("level file {}: the cannon's first bubbles after the first {} are dropped", fileName,
+                          MAX_CELLS);
+                break;
+            }
             if (auto type = ball.node().attribute("type")) {
                 level.startBalls.emplace_back(type.value());
             }
@@ -176,8 +188,17 @@ LevelFile LevelFile::parse(std::string_view text, const std::string& fileName) {
         refuse(fileName, "no <balls> element");
     }
     for (auto line : balls.children("line")) {
+        if (level.rows.size() == MAX_ROWS) {
+            log::warn("level file {}: the rows after the first {} are dropped", fileName, MAX_ROWS);
+            break;
+        }
         std::vector<BallSpec> row;
         for (auto ball : line.children("ball")) {
+            if (row.size() == MAX_CELLS) {
+                log::warn("level file {}: row {} is cut to its first {} cells", fileName, level.rows.size() + 1,
+                          MAX_CELLS);
+                break;
+            }
             row.push_back(ballOf(ball));
         }
         level.rows.push_back(std::move(row));

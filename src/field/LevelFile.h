@@ -53,7 +53,15 @@ public:
 ///
 /// A `ball` without `type` is an empty cell; its other attributes (`freeze`, `counter`, `colorType1`, `colorType2`,
 /// `colorType`, `chanceOfAppearance`, `points`) belong to the kinds that read them.
+///
+/// A file holds at most `MAX_ROWS` rows of at most `MAX_CELLS` balls, and the cannon at most `MAX_CELLS` first bubbles;
+/// what lies beyond is dropped with a warning.
 struct LevelFile {
+    /// Five times the tallest level made so far (20 rows), and as many as the field sets up and arms in a moment.
+    static constexpr std::size_t MAX_ROWS = 100;
+    /// A row shows 11 or 10 cells; a few more are read and cut by the grid, as the rows were written.
+    static constexpr std::size_t MAX_CELLS = 32;
+
     std::string fileName;
     std::optional<int> pointsA;
     std::optional<int> pointsB;

@@ -1,5 +1,6 @@
 #include "map/MapBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/kinds/CompressedTextureAsset.h"
@@ -179,12 +180,36 @@ void MapBuilder::addObject(int layerIndex, std::shared_ptr<DisplayObject> object
     objects_.emplace_back(std::move(object), layerIndex);
 }
 
+std::vector<std::pair<std::shared_ptr<DisplayObject>, int>> MapBuilder::bottomRowsFromTheTop() const {
+    // The land below fades in over a block's last row, which lies on the layer under the tiles. A block of one row
+    // fades in with that same row over the last row of the block above it: there the rows go from the top of the map
+    // down, each drawn over the one above it, whatever the order of the records.
+    auto placed = objects_;
+    std::vector<std::size_t> slots;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i].second == LAYER_TILES_BOTTOM) {
+            slots.push_back(i);
+        }
+    }
+    std::vector<std::pair<std::shared_ptr<DisplayObject>, int>> rows;
+    rows.reserve(slots.size());
+    for (const std::size_t slot : slots) {
+        rows.push_back(placed[slot]);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first->y() < b.first->y(); });
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        placed[slots[k]] = rows[k];
+    }
+    return placed;
+}
+
 std::shared_ptr<Map> MapBuilder::getResult() const {
     if (!boundsSet_) {
         fail("Map bounds is not set (user setBounds() method)");
     }
     auto map = make<Map>(bounds_);
-    for (const auto& [object, layer] : objects_) {
+    for (const auto& [object, layer] : bottomRowsFromTheTop()) {
         map->addChildAtLayer(object, layer);
     }
     return map;

@@ -85,6 +85,9 @@ public:
     [[nodiscard]] static std::string tilePath(std::string_view pattern, int index);
 
 private:
+    /// The elements in placing order, but for the blocks' last rows, which go from the top of the map down.
+    [[nodiscard]] std::vector<std::pair<std::shared_ptr<DisplayObject>, int>> bottomRowsFromTheTop() const;
+
     std::shared_ptr<Rect> bounds_;
     bool boundsSet_ = false;
     std::vector<std::pair<std::shared_ptr<DisplayObject>, int>> objects_;

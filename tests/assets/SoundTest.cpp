@@ -161,8 +161,14 @@ TEST_F(Sounds, MusicIsFetchedOnceAndTheTrackThatPlaysGoesOn) {
     sounds().playSoundAdv("MainSound", 1, 999);
     EXPECT_EQ(sounds().getSoundChannel("MainSound"), track);
 
-    // CatSound_0 is heard under the plain play and leaves the music playing.
+    // A plain play of CatSound_0 is silent and fetches nothing; its first advanced play fetches it, and it is
+    // heard as an effect that leaves the music playing.
     sounds().playSound("CatSound_0");
+    EXPECT_FALSE(sounds().soundIsAdded("CatSound_0"));
+    EXPECT_FALSE(sounds().soundIsPlaying("CatSound_0"));
+    EXPECT_FALSE(frameUntil([&] { return heard("CatSound_0"); }, 10));
+    sounds().playSoundAdv("CatSound_0");
+    EXPECT_TRUE(sounds().soundIsAdded("CatSound_0"));
     ASSERT_TRUE(frameUntil([&] { return heard("CatSound_0"); }));
     EXPECT_TRUE(audio.isPlaying(track));
 

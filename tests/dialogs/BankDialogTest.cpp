@@ -109,7 +109,7 @@ TEST_F(Bank, ListsTheDiamondPacksByTheirOrderTextsWithHeapsByTheirAmounts) {
         EXPECT_TRUE(buyable(row));
     }
     EXPECT_EQ(textOf(*bank->rows()[0], "label_price"), "0.99");
-    EXPECT_EQ(textOf(*bank->rows()[0], "label_currency"), "USD") << "a player without a currency pays dollars";
+    EXPECT_EQ(textOf(*bank->rows()[0], "label_currency"), "") << "a player without a currency pays dollars, unnamed";
     EXPECT_EQ(textOf(*bank->rows()[4], "diamondsAmountTf"), "575");
     for (const char* decoration : {"cardsVisaMaster", "cardsPayPal", "stickerNY"}) {
         EXPECT_FALSE(bank->layout().child(decoration)->visible()) << decoration;

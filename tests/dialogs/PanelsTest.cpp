@@ -172,19 +172,6 @@ TEST_F(Panels, TheStarBarPlacesItsMarksByThresholdAndFillsByPoints) {
     EXPECT_NEAR(bar->marks()[1]->y(), 250, 0.01);
     EXPECT_NEAR(bar->marks()[2]->y(), 0, 0.01);
 
-    // Thresholds close to the top one move the lower stars down the bar, out from behind the next star.
-    level.stars = {{0, 56000}, {1, 57000}, {2, 60000}};
-    state = make<GameSceneState>(level, [&](const std::string& type) { bar->dispatchEventWith(type); });
-    state->setPoints(0);
-    const float gap = StarProgressbarStar::STAR_SIZE * 0.75f;
-    EXPECT_NEAR(bar->marks()[2]->y(), 0, 0.01);
-    EXPECT_NEAR(bar->marks()[1]->y(), gap, 0.01);
-    EXPECT_NEAR(bar->marks()[0]->y(), 2 * gap, 0.01);
-    state->setPoints(58000);
-    step(12);
-    EXPECT_TRUE(bar->marks()[1]->isActive());
-    EXPECT_FALSE(bar->marks()[2]->isActive());
-
     auto turned = make<StarProgressbar>(json::parse(R"({"properties": {"orientation": "horizontal"}})").value());
     EXPECT_NEAR(turned->turn(), 1.5707963267948966, 1e-12);
 }

@@ -290,6 +290,85 @@ TEST_F(SocialDialogs, ThePickerShowsFiftyChosenFriendsSearchesNamesAndHandsOverT
     EXPECT_EQ(chosen.size(), 1u) << "closing hands nothing over";
 }
 
+// A finger anywhere on a cell ticks it, the select-all box answers a tap, a drag from anywhere in the list scrolls
+// it, and the search finds names in any letter case of any alphabet.
+TEST_F(SocialDialogs, ThePickerAnswersTapsAndDragsAnywhereOnItsCellsBoxAndList) {
+    const std::vector<std::string> names{"Élodie", "Jörg",   "JOÃO",   "Zoë",    "Ömer",   "Çağla",
+                                         "Friend", "Friend", "Friend", "Friend", "Friend", "Friend"};
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ids.push_back("f" + std::to_string(i));
+        friendWith(ids.back(), names[i], 0, false);
+    }
+    auto dialog = DialogManager::open(FRIENDS_SELECT_DIALOG, false,
+                                      {std::string("Ask"), std::string("Send"), std::string("All"), ids});
+    step(2);
+    auto& picker = dynamic_cast<FriendSelectDialog&>(*dialog);
+    FriendList& grid = *picker.grid();
+    ASSERT_EQ(grid.cells().size(), names.size());
+    const auto at = [&](const DisplayObject& view, float x, float y) { return view.localToGlobal({x, y}); };
+    const auto tapAt = [&](Point point) {
+        tap(point.x, point.y);
+        step(1);
+    };
+
+    // The cell's background, its name and its tick's box, away from the picture.
+    FriendPanel& first = *grid.cells()[0];
+    const float w = first.width() / first.scaleX(), h = first.height() / first.scaleY();
+    for (const Point local : {Point{w - 8, 8}, Point{w / 2, h / 2}, Point{w - 30, h / 2}, Point{4, h - 4}}) {
+        SCOPED_TRACE(local.x);
+        const bool before = first.isSelected();
+        tapAt(at(first, local.x, local.y));
+        EXPECT_NE(first.isSelected(), before);
+    }
+
+    // The select-all box, then its tick over it.
+    UIComponent* box = layoutOf(dialog).child("imgCheckbox");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(picker.selectAll());
+    tapAt(at(*box, 10, 10));
+    EXPECT_FALSE(picker.selectAll());
+    EXPECT_TRUE(grid.selection().empty());
+    tapAt(at(*box, box->width() / box->scaleX() / 2, box->height() / box->scaleY() / 2));
+    EXPECT_TRUE(picker.selectAll());
+    EXPECT_EQ(grid.selection().size(), names.size());
+
+    // Drags up from a cell's name and from the gap between two cells both scroll the list.
+    const auto dragUp = [&](Point from) {
+        input->pointer(PointerAction::Press, 1, from);
+        for (int i = 1; i <= 10; ++i) {
+            input->pointer(PointerAction::Move, 1, {from.x, from.y - 8.0f * static_cast<float>(i)});
+            step(1);
+        }
+        input->pointer(PointerAction::Release, 1, {from.x, from.y - 80});
+        step(1);
+    };
+    ASSERT_EQ(grid.scrollPosition(), 0);
+    dragUp(at(*grid.cells()[2], w / 2, h / 2));
+    const float afterName = grid.scrollPosition();
+    EXPECT_LT(afterName, -20);
+    EXPECT_EQ(grid.selection().size(), names.size()) << "a drag ticks nothing";
+    dragUp(at(*grid.cells()[2], w + FriendList::GAP / 2, h / 2));
+    EXPECT_LT(grid.scrollPosition(), afterName - 20);
+
+    // Capitals and small letters of accented names match in either case.
+    auto* search = dynamic_cast<UITextField*>(layoutOf(dialog).child("tfSearch"));
+    ASSERT_NE(search, nullptr);
+    tapAt(at(*search, 20, 20));
+    const auto find = [&](const std::string& text) {
+        search->setText("");
+        input->text(text);
+        step(1);
+        return idsOf(grid.users());
+    };
+    EXPECT_EQ(find("ÉLO"), (std::vector<std::string>{"f0"}));
+    EXPECT_EQ(find("jö"), (std::vector<std::string>{"f1"}));
+    EXPECT_EQ(find("joão"), (std::vector<std::string>{"f2"}));
+    EXPECT_EQ(find("ZOË"), (std::vector<std::string>{"f3"}));
+    EXPECT_EQ(find("öM"), (std::vector<std::string>{"f4"}));
+    EXPECT_EQ(find("ÇAĞ"), (std::vector<std::string>{"f5"}));
+}
+
 TEST_F(SocialDialogs, TheGridScrollsOnlyWhenItsRowsDoNotFitAndNeverPastItsEnds) {
     std::vector<std::string> ids;
     for (int i = 0; i < 12; ++i) {

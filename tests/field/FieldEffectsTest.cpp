@@ -188,12 +188,12 @@ TEST(FieldEffects, SoundsStartAsTheirKindsAsk) {
     ASSERT_EQ(f.sounds->stopped.size(), 1u);
     EXPECT_EQ(f.sounds->stopped[0].first, "BeeSound_2");
 
-    // The leftover throw's tune starts once and fades over a second after the last ball.
+    // The leftover throw's tune is asked for once, by the plain play, and fades over a second after the last ball.
     f.scene->baskets().fireAllBalls();
     f.frames(7);
     EXPECT_EQ(f.scene->cannonBallsCounter(), 0);
     ASSERT_TRUE(f.sounds->find("CatSound_0"));
-    EXPECT_EQ(f.sounds->find("CatSound_0")->start, SoundStart::Restart);
+    EXPECT_EQ(f.sounds->find("CatSound_0")->start, SoundStart::Once);
     ASSERT_EQ(f.sounds->stopped.size(), 2u);
     EXPECT_EQ(f.sounds->stopped[1], (std::pair<std::string, double>{"CatSound_0", 1}));
 }

@@ -63,6 +63,27 @@ TEST_F(MapBuilding, TilesAreNumberedRowByRowAndTheLastRowLiesOneLayerLower) {
     }
 }
 
+TEST_F(MapBuilding, EachLandsLastRowLiesUnderTheLandBelowEvenWhenThatLandHasOneRow) {
+    // The map's records go from the bottom land up; the middle land has one row, which is its top and its last, and
+    // must still lie over the last row of the land above it, where it fades in.
+    makeWorld(mapRecords(0));
+    MapBuilder builder;
+    builder.addBackground(0, "low_{0}.ctex", 100, 1, 2, 1, 0, 0);
+    builder.addBackground(0, "middle_{0}.ctex", 100, 1, 1, 1, 0, -80);
+    builder.addBackground(0, "high_{0}.ctex", 100, 1, 2, 1, 0, -260);
+    builder.setBounds({0, -260, 100, 460});
+    const auto map = builder.getResult();
+    const DisplayObjectContainer* bottom = map->layers().getLayer(MapBuilder::LAYER_TILES_BOTTOM);
+    ASSERT_NE(bottom, nullptr);
+    std::vector<std::string> drawn;
+    for (int i = 0; i < bottom->numChildren(); ++i) {
+        drawn.push_back(static_cast<const MapTile*>(bottom->childAt(i))->resource()->key());
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"high_1.ctex", "middle_0.ctex", "low_1.ctex"}))
+        << "each last row is drawn over the one above it";
+    map->dispose();
+}
+
 TEST_F(MapBuilding, TheListPlacesEveryKindOnItsLayerAndOnlyBackgroundsMakeTheBounds) {
     Value records = mapRecords(4);
     records.push(parseJson(R"({"type": "background", "tileAsset": "top_{0}.ctex", "tileSize": 512,

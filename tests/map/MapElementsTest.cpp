@@ -86,10 +86,10 @@ TEST_F(MapElements, TheCloudsLabelIsSizedForTheMapScaleAndShowsOnlyWhenTheCloudI
     EXPECT_FALSE(cloud->touchable());
     cloud->adjust(0.36);
     ASSERT_TRUE(cloud->label());
-    EXPECT_EQ(cloud->fontSize(), 36);
-    EXPECT_FLOAT_EQ(*cloud->label()->boxHeight(), 82.8f);
+    EXPECT_EQ(cloud->fontSize(), 72);
+    EXPECT_FLOAT_EQ(*cloud->label()->boxHeight(), 165.6f);
     ASSERT_EQ(cloud->label()->filters().size(), 1u);
-    EXPECT_FLOAT_EQ(std::get<GlowFilter>(cloud->label()->filters()[0]).blurX, 3.6f);
+    EXPECT_FLOAT_EQ(std::get<GlowFilter>(cloud->label()->filters()[0]).blurX, 7.2f);
     EXPECT_EQ(cloud->label()->parent(), overlay.get());
     EXPECT_FALSE(cloud->label()->visible());
 
@@ -98,7 +98,7 @@ TEST_F(MapElements, TheCloudsLabelIsSizedForTheMapScaleAndShowsOnlyWhenTheCloudI
     cloud->adjust(0.5);
     EXPECT_TRUE(first->isDisposed());
     EXPECT_EQ(overlay->numChildren(), 1);
-    EXPECT_EQ(cloud->fontSize(), 50);
+    EXPECT_EQ(cloud->fontSize(), 100);
 
     // On the stage it bobs on the frame clock, up by at most one per cent of its height.
     stage->addChild(overlay);

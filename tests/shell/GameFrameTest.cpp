@@ -93,6 +93,31 @@ TEST(GameFrame, ShowsTheCountersAndTheBoostersInEitherOrientation) {
     }
 }
 
+// Ctrl+Shift+H hides the frame of the window's orientation and shows it again, never the other orientation's, also
+// when the window turns between the presses.
+TEST(GameFrame, TheFrameKeyHidesAndShowsTheFrameOfTheOrientationOnly) {
+    const std::string key = "key ctrl+shift+h\nframes 1\nstate\n";
+    const DriveRun run =
+        drive(std::string(kToFirstLevel) + "state\n" + key + key + "resize 960 540\nframes 2\nstate\n" + key + key +
+                  key + "resize 540 960\nframes 2\nstate\n" + key,
+              "--size 540x960");
+    ASSERT_EQ(run.exit, 0) << run.err;
+    ASSERT_EQ(run.out.size(), 9U) << run.err;
+    struct Shown {
+        bool bars;
+        bool columns;
+    };
+    const std::vector<Shown> expected{{true, false}, {false, false}, {true, false},  {false, true}, {false, false},
+                                      {false, true}, {false, false}, {false, false}, {true, false}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Value frame = stateOf(run.out[i])["levelFrame"];
+        ASSERT_TRUE(frame.isObject());
+        EXPECT_EQ(frame["bars"].boolOr(false), expected[i].bars);
+        EXPECT_EQ(frame["columns"].boolOr(false), expected[i].columns);
+    }
+}
+
 // The points and the goal that the field counts are the ones the frame shows.
 TEST(GameFrame, FollowsTheFieldsScore) {
     const DriveRun run = drive(std::string(kToFirstLevel) +

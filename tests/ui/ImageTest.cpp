@@ -89,11 +89,12 @@ std::shared_ptr<Texture> solid(int width, int height) {
     return Texture::fromPixels(std::move(pixels));
 }
 
-std::vector<Rect> rectsOf(SlicedImage& image) {
+/// Where each piece is drawn, or with `&SlicedImage::Piece::part` which part of its picture it shows.
+std::vector<Rect> rectsOf(SlicedImage& image, Rect SlicedImage::Piece::*member = &SlicedImage::Piece::rect) {
     image.validate();
     std::vector<Rect> rects;
     for (const auto& piece : image.pieces()) {
-        rects.push_back(piece.rect);
+        rects.push_back(piece.*member);
     }
     return rects;
 }
@@ -157,6 +158,36 @@ TEST(NineSlice, ATrimmedAtlasPictureIsCutInItsUntrimmedUnits) {
     image->setWidth(420);
     image->setHeight(140);
     EXPECT_EQ(rectsOf(*image)[2], (Rect{392, 0, 28, 22})) << "the right column keeps the picture's own 28";
+}
+
+std::vector<Rect> partsOf(SlicedImage& image) {
+    return rectsOf(image, &SlicedImage::Piece::part);
+}
+
+TEST(NineSlice, AMiddleNarrowerThanItsPictureShowsTheMiddleOfItAtTheEndsScale) {
+    // A round button's face, 180 by 72 with a middle of 116 by 24, drawn as a square key of 76: squeezed, the middle
+    // would come from a coarse mipmap and show as a light stripe.
+    auto image = make<Scale9Image>(std::make_shared<Scale9Textures>(solid(180, 72), Rect{32, 24, 116, 24}));
+    image->setWidth(76);
+    image->setHeight(76);
+    EXPECT_EQ(rectsOf(*image)[1], (Rect{32, 0, 12, 24}));
+    EXPECT_EQ(partsOf(*image),
+              (std::vector<Rect>{{}, {52, 0, 12, 24}, {}, {}, {52, 0, 12, 24}, {}, {}, {52, 0, 12, 24}, {}}))
+        << "only the middle column is cut, and the middle row is wider than its picture";
+    image->setWidth(40);
+    image->setHeight(56);
+    EXPECT_EQ(partsOf(*image)[3], (Rect{0, 8, 32, 8})) << "the middle row cut alike, the side columns beside it";
+    image->setTextureScale(0.5f);
+    image->setWidth(62);
+    image->setHeight(40);
+    EXPECT_EQ(partsOf(*image)[1], (Rect{28, 0, 60, 24})) << "the 30 points drawn at half scale show 60 of the picture";
+    image->setWidth(400);
+    EXPECT_EQ(partsOf(*image), std::vector<Rect>(9)) << "a middle drawn wider than its picture stretches whole";
+
+    auto across = make<Scale3Image>(std::make_shared<Scale3Textures>(solid(60, 20), 20, 20));
+    across->setWidth(50);
+    across->setHeight(20);
+    EXPECT_EQ(partsOf(*across), (std::vector<Rect>{{}, {5, 0, 10, 20}, {}}));
 }
 
 TEST(ThreeSlice, CapsFollowTheCrossSize) {

@@ -169,10 +169,38 @@ std::optional<BotChoice> Bot::choose(const FieldSnapshot& snapshot) const {
     }
     // Only those weighed twice compete: the others' worth lacks the second half.
     const auto weighed = snapshot.queue.size() > 1 && second > 0 ? std::min(second, tried.size()) : std::size_t{1};
-    const auto chosen =
-        std::max_element(tried.begin(), tried.begin() + static_cast<std::ptrdiff_t>(weighed),
-                         [](const Tried& a, const Tried& b) { return a.choice.score < b.choice.score; });
-    return chosen->choice;
+    const auto end = tried.begin() + static_cast<std::ptrdiff_t>(weighed);
+    std::stable_sort(tried.begin(), end,
+                     [](const Tried& a, const Tried& b) { return a.choice.score > b.choice.score; });
+    if (settings_.choices <= 1) {
+        return tried.front().choice;
+    }
+    // A settling beside a flower is worth about -1e6 whatever follows it: no player takes that one by choice.
+    std::size_t fair = 0;
+    while (fair < weighed && fair < static_cast<std::size_t>(settings_.choices) && tried[fair].choice.score > -1e5) {
+        ++fair;
+    }
+    return fair == 0 ? tried.front().choice : tried[draw(snapshot) % fair].choice;
+}
+
+std::uint64_t Bot::draw(const FieldSnapshot& snapshot) const {
+    std::uint64_t h = (seed_ + 1) * 0xD6E8FEB86659FD93ull ^ static_cast<std::uint64_t>(snapshot.shots);
+    const auto mix = [&h](std::uint64_t value) { h = (h ^ value) * 0x100000001B3ull; };
+    for (const auto& type : snapshot.queue) {
+        for (char c : type) {
+            mix(static_cast<unsigned char>(c));
+        }
+        mix(0xFF);
+    }
+    for (const auto& row : snapshot.rows) {
+        for (const auto& cell : row) {
+            mix(cell ? static_cast<unsigned char>(cell->type.empty() ? 1 : cell->type[0]) : 0);
+        }
+        mix(0xFE);
+    }
+    h ^= h >> 31;
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
 }
 
 } // namespace tovik

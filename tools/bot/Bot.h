@@ -16,6 +16,10 @@ struct BotSettings {
     double aimStepDegrees = 0.2;
     /// How many of the best first shots are weighed again with the bubble that follows them.
     int lookahead = 10;
+    /// A player who aims less well: above 1, the shot is drawn at random from this many of the best weighed, the
+    /// ones that settle beside a flower left out. The draw comes from the seed and the snapshot, so that a seed
+    /// plays the same game every time.
+    int choices = 1;
 };
 
 /// The shot that the bot takes.
@@ -33,7 +37,7 @@ struct BotChoice {
 /// A careful player: it sees the snapshot only, tries every aim finely with both bubbles at the cannon, foresees
 /// where each settles and what it pops and drops, and takes the shot that brings the ceiling goal nearest while
 /// keeping colours together, with room to spare in the aim and never beside a flower. The same snapshot gives the
-/// same choice; the seed only turns ties one way or the other.
+/// same choice; the seed only turns ties one way or the other, or draws among the better shots (`choices`).
 class Bot {
 public:
     explicit Bot(std::uint64_t seed = 0, BotSettings settings = {}) : seed_(seed), settings_(settings) {}
@@ -54,6 +58,8 @@ public:
 
 private:
     [[nodiscard]] double tieBreak(GridCell cell, const std::string& type) const;
+    /// A number from the seed and what the snapshot shows, the same for the same field.
+    [[nodiscard]] std::uint64_t draw(const FieldSnapshot& snapshot) const;
 
     std::uint64_t seed_;
     BotSettings settings_;

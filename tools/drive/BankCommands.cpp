@@ -1,15 +1,19 @@
 #include "BankCommands.h"
 
 #include <any>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "Driver.h"
+#include "app/DialogKeyBindings.h"
 #include "dialogs/BoosterProposeDialog.h"
 #include "model/boosters/BoosterPrototype.h"
 #include "model/boosters/BoosterPrototypesCollection.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/services/GameServices.h"
+#include "model/settings/ConfigBubbles.h"
+#include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
 #include "model/world/WorldData.h"
 #include "shell/Application.h"
@@ -26,6 +30,15 @@ namespace {
 struct OfferAnswer {
     Value last = Value(nullptr);
 };
+
+BoosterPrototype& catalogued(const std::string& ident) {
+    WorldData* world = GameServices::world();
+    BoosterPrototype* booster = world != nullptr ? world->boosterPrototypes().getProtoByIdent(ident) : nullptr;
+    if (booster == nullptr || UserData::current() == nullptr) {
+        throw DriveError("no booster " + ident + " in the catalogue, or no player yet");
+    }
+    return *booster;
+}
 
 void needDialogLayer(const char* key) {
     if (!CustomizationController::isRegistered(key)) {
@@ -50,14 +63,8 @@ void addBankCommands(Driver& driver) {
             throw DriveError("expected propose IDENT MODE");
         }
         needDialogLayer(DialogBindings::BOOSTER_PROPOSE_DIALOG);
-        WorldData* world = GameServices::world();
         UserData* god = UserData::current();
-        BoosterPrototype* booster =
-            world != nullptr ? world->boosterPrototypes().getProtoByIdent(line.words[1]) : nullptr;
-        if (booster == nullptr || god == nullptr) {
-            throw DriveError("no booster " + line.words[1] + " in the catalogue, or no player yet");
-        }
-        auto shared = std::static_pointer_cast<BoosterPrototype>(booster->shared_from_this());
+        auto shared = std::static_pointer_cast<BoosterPrototype>(catalogued(line.words[1]).shared_from_this());
         BoosterProposeDialog::Callback told = [answers](const std::shared_ptr<BoosterPrototype>& offered,
                                                         const std::string& mode, bool bought) {
             answers->last =
@@ -70,6 +77,31 @@ void addBankCommands(Driver& driver) {
         } catch (const std::invalid_argument& e) {
             throw DriveError(e.what());
         }
+        d.runFrames(1);
+    });
+    // The window that a booster button with none left opens in a level; what it buys is not taken.
+    driver.addCommand("booster", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 2) {
+            throw DriveError("expected booster IDENT");
+        }
+        needDialogLayer(DialogBindings::BOOSTER_BUY_DIALOG);
+        offerBoosterPack(catalogued(line.words[1]), {});
+        d.runFrames(1);
+    });
+    // The revive window of a level at its first loss to the flower ("frag") or the game-over counter ("timeout"), at
+    // the price the level asks; both its answers only close it.
+    driver.addCommand("revive", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 2 || (line.words[1] != "frag" && line.words[1] != "timeout")) {
+            throw DriveError("expected revive frag|timeout");
+        }
+        needDialogLayer(DialogBindings::REVIVE_DIALOG);
+        const bool frag = line.words[1] == "frag";
+        const double price =
+            frag ? ConfigBubbles::gameOverFragCostBase().value() : ConfigBubbles::gameOverTimeoutCostBase().value();
+        auto money = std::make_shared<MoneyData>(MoneyData::TYPE_DIAMONDS,
+                                                 std::isfinite(price) ? static_cast<std::int32_t>(price) : 0);
+        std::function<void()> nothing = [] {};
+        DialogManager::open(DialogBindings::REVIVE_DIALOG, false, DialogParams{line.words[1], money, nothing, nothing});
         d.runFrames(1);
     });
     driver.addCommand("unlock", [](Driver& d, const Driver::Line& line) {

@@ -10,6 +10,7 @@
 #include "field/GameScene.h"
 #include "field/background/GameBackground.h"
 #include "platform/device/Host.h"
+#include "shell/panels/StarProgressbar.h"
 
 namespace tovik {
 namespace {
@@ -147,9 +148,33 @@ Value state() {
     field["shots"] = Value(scene->cannonBallsCounter());
     field["points"] = Value(scene->points());
     field["goal"] = Value(scene->state().topBubblesDone());
+    Value thresholds = Value::array();
+    for (double points : scene->state().starPoints()) {
+        thresholds.push(Value(points));
+    }
+    field["stars"] = thresholds;
     field["status"] = scene->gameOverStatus ? Value(*scene->gameOverStatus) : Value(nullptr);
     field["background"] = backgroundState(*scene);
     return field;
+}
+
+Value starBar(const Driver& driver) {
+    auto* bar = dynamic_cast<StarProgressbar*>(driver.find("starProgress"));
+    if (bar == nullptr || bar->lineSize() <= 0) {
+        return Value(nullptr);
+    }
+    const double length = bar->lineSize();
+    Value marks = Value::array();
+    for (const auto& mark : bar->marks()) {
+        Value one = Value::object();
+        one["at"] = Value(std::round((length - mark->y()) / length * 1000) / 10);
+        one["lit"] = Value(mark->isActive());
+        marks.push(one);
+    }
+    Value shown = Value::object();
+    shown["fill"] = Value(std::round(bar->fill() / length * 1000) / 10);
+    shown["marks"] = marks;
+    return shown;
 }
 
 } // namespace drive_field
@@ -167,18 +192,35 @@ void addFieldCommands(Driver& driver) {
         }
         drive_field::aim(d, {coordinate(line.words[1]), coordinate(line.words[2])});
     });
-    driver.addCommand("wait armed", [](Driver& d, const Driver::Line& line) {
+    // Leaves the running level that many shots, as if the rest had been fired; the next shot past the last one meets
+    // the level's offer of more.
+    driver.addCommand("shots", [](Driver& d, const Driver::Line& line) {
         if (line.words.size() != 2) {
-            throw DriveError("expected wait armed");
+            throw DriveError("expected shots N");
         }
+        const float count = coordinate(line.words[1]);
+        GameScene* scene = drive_field::running();
+        if (scene == nullptr || count < 1 || count > 999 || count != std::floor(count)) {
+            throw DriveError("expected a running level and a count of 1 to 999");
+        }
+        scene->setCannonBallsCounter(static_cast<int>(count));
+        d.runFrames(1);
+    });
+    // "wait armed or NAME" also ends when that element or dialog shows: a level that fails to start.
+    driver.addCommand("wait armed", [](Driver& d, const Driver::Line& line) {
+        if (line.words.size() != 2 && (line.words.size() != 4 || line.words[2] != "or")) {
+            throw DriveError("expected wait armed, or wait armed or NAME");
+        }
+        const std::string other = line.words.size() == 4 ? line.words[3] : std::string();
         d.runUntil(
-            [] {
+            [&] {
                 GameScene* scene = drive_field::running();
-                return scene != nullptr && drive_field::armed(*scene);
+                return (scene != nullptr && drive_field::armed(*scene)) || (!other.empty() && d.find(other));
             },
-            "armed cannon");
+            other.empty() ? std::string("armed cannon") : "armed cannon or visible " + other);
     });
     driver.setStateMember("field", [] { return drive_field::state(); });
+    driver.setStateMember("starBar", [&driver] { return drive_field::starBar(driver); });
 }
 
 } // namespace tovik

@@ -28,12 +28,16 @@ void aim(Driver& driver, Point field);
 /// a dialog opens or the level ends. Throws `DriveError` when the cannon is not armed, when no shot leaves it, or
 /// when the shot does not come to rest within the driver's wait.
 void fire(Driver& driver, Point field);
-/// `{"rows", "queue", "shots", "points", "goal", "status"}`, or null outside a level.
+/// `{"rows", "queue", "shots", "points", "goal", "stars", "status"}`, or null outside a level; "stars" are the
+/// level's thresholds in points.
 [[nodiscard]] Value state();
+/// The shown star bar: `{"fill", "marks": [{"at", "lit"}]}`, the fill and each mark's place in percent of the bar
+/// from its bottom end; null when none shows.
+[[nodiscard]] Value starBar(const Driver& driver);
 
 } // namespace drive_field
 
-/// `fire X Y`, `aim X Y`, `wait armed` and the `field` member of `state`.
+/// `fire X Y`, `aim X Y`, `wait armed` and the `field` and `starBar` members of `state`.
 void addFieldCommands(Driver& driver);
 
 } // namespace tovik

@@ -9,6 +9,7 @@
 #include "platform/device/Host.h"
 #include "platform/display/Stage.h"
 #include "shell/Application.h"
+#include "shell/level/GameContainer.h"
 #include "ui/data/UIButtonData.h"
 #include "ui/view/UIButton.h"
 #include "ui/view/UIComponent.h"
@@ -98,6 +99,14 @@ void addGameCommands(Driver& driver) {
     driver.setStateMember("volume", [] {
         const double volume = SoundManager::hasInstance() ? SoundManager::getInstance().globalVolume() : -1;
         return volume >= 0 ? Value(volume) : Value(nullptr);
+    });
+    // Which parts of the level's frame show: the bars of portrait, the columns of landscape; null without a level.
+    driver.setStateMember("levelFrame", [] {
+        const GameContainer* frame = GameContainer::made();
+        if (frame == nullptr || !frame->visible()) {
+            return Value(nullptr);
+        }
+        return Value::object({{"bars", frame->barsShown()}, {"columns", frame->columnsShown()}});
     });
     // A layout element by its ident or its button's action.
     driver.addFinder([&driver](std::string_view name) -> DisplayObject* {

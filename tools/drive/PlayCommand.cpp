@@ -1,6 +1,8 @@
 // The driver's `play`: the bot takes the running level's shots through the pointer, as a player would, until a
-// dialog opens or the level ends.
+// dialog opens or the level ends, or for a given number of shots.
+#include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,24 +14,65 @@
 #include "bot/FieldSnapshot.h"
 #include "bot/ShotPath.h"
 #include "field/GameScene.h"
+#include "platform/controls/Button.h"
 #include "platform/device/Host.h"
+#include "platform/display/Stage.h"
 
 namespace tovik {
 namespace {
 
+/// Of the pixels round a point, the one that sends the bubble to the chosen cell, and the one that fires at all.
+struct Fingers {
+    std::optional<Point> best;
+    std::optional<Point> firing;
+};
+Fingers fingerNear(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, const BotChoice& choice,
+                   Point ideal, const std::function<Point(Point)>& fieldOf);
+
+/// Whether a finger at that stage point would press a button (the frame's or a panel's, whose touch areas reach
+/// beyond what they draw) rather than reach the field.
+bool onAButton(Driver& driver, Point stagePoint) {
+    for (DisplayObject* hit = driver.host().stage().hitTest(stagePoint); hit != nullptr; hit = hit->parent()) {
+        if (dynamic_cast<const Button*>(hit) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Where a finger goes, in the field's units, to aim along the bot's choice: the window only takes whole pixels, so
 /// of the pixels around the ideal point the one whose aim still lands in the chosen cell and turns least from the
-/// choice.
+/// choice. Where a button would take the touch there, the finger goes nearer the cannon along the same line.
 Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, const BotChoice& choice) {
     const auto& g = snapshot.geometry;
     const auto ideal = g.touchPoint(choice.direction);
     if (!ideal) {
         throw DriveError("the bot aims where no finger can point");
     }
-    const Point window = drive_field::toWindow(driver, scene, *ideal);
     const auto fieldOf = [&](Point pixel) {
         return scene.MAIN_GAME_LAYER->globalToLocal(driver.host().geometry().windowToStage(pixel));
     };
+    std::optional<Point> firing;
+    for (const float along : {1.0f, 0.85f, 0.7f, 0.55f, 0.4f}) {
+        const Point towards = g.cannon + (*ideal - g.cannon) * along;
+        const Fingers found = fingerNear(driver, scene, snapshot, choice, towards, fieldOf);
+        if (found.best) {
+            return *found.best;
+        }
+        if (!firing) {
+            firing = found.firing;
+        }
+    }
+    if (!firing) {
+        throw DriveError("the bot aims where no finger can point");
+    }
+    return *firing;
+}
+
+Fingers fingerNear(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, const BotChoice& choice,
+                   Point ideal, const std::function<Point(Point)>& fieldOf) {
+    const auto& g = snapshot.geometry;
+    const Point window = drive_field::toWindow(driver, scene, ideal);
     const Board board(snapshot);
     const ShotPath path(board);
     const Point base{std::floor(window.x), std::floor(window.y)};
@@ -49,7 +92,7 @@ Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, 
             for (int dx = -reach; dx <= reach; ++dx) {
                 const Point field =
                     fieldOf({base.x + static_cast<float>(dx) + 0.5f, base.y + static_cast<float>(dy) + 0.5f});
-                if (!zone.contains(field)) {
+                if (!zone.contains(field) || onAButton(driver, scene.MAIN_GAME_LAYER->localToGlobal(field))) {
                     continue;
                 }
                 const Point aim = field - g.cannon;
@@ -66,13 +109,10 @@ Point fingerAt(Driver& driver, GameScene& scene, const FieldSnapshot& snapshot, 
             }
         }
         if (best) {
-            return *best;
+            break;
         }
     }
-    if (!firing) {
-        throw DriveError("the bot aims where no finger can point");
-    }
-    return *firing;
+    return {best, firing};
 }
 
 /// Taps the heroes at the cannon, who swap the next two bubbles.
@@ -90,7 +130,7 @@ void swapAtTheCannon(Driver& driver, GameScene& scene, const BotChoice& choice) 
     }
 }
 
-void play(Driver& driver, std::uint64_t seed) {
+void play(Driver& driver, std::uint64_t seed, int most) {
     GameScene* scene = drive_field::running();
     if (scene == nullptr) {
         throw DriveError("no level is running");
@@ -102,7 +142,7 @@ void play(Driver& driver, std::uint64_t seed) {
         GameScene* now = drive_field::running();
         return now == nullptr || now->gameOverStatus || calls->called() || driver.state()["dialogs"].size() > 0;
     };
-    for (int shot = 1;; ++shot) {
+    for (int shot = 1; shot <= most; ++shot) {
         driver.runUntil(
             [&] {
                 GameScene* now = drive_field::running();
@@ -127,13 +167,20 @@ void play(Driver& driver, std::uint64_t seed) {
 
 } // namespace
 
-/// `play`: the bot shoots until a dialog opens or the level ends.
+/// `play [N]`: the bot shoots until a dialog opens or the level ends, or N shots have come to rest.
 void addPlayCommand(Driver& driver, std::uint64_t seed) {
     driver.addCommand("play", [seed](Driver& d, const Driver::Line& line) {
-        if (line.words.size() != 1) {
-            throw DriveError("expected play");
+        int most = std::numeric_limits<int>::max();
+        if (line.words.size() == 2) {
+            const std::string& word = line.words[1];
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), most);
+            if (error != std::errc() || end != word.data() + word.size() || most < 1) {
+                throw DriveError("'" + word + "' is not a number of shots");
+            }
+        } else if (line.words.size() != 1) {
+            throw DriveError("expected play or play N");
         }
-        play(d, seed);
+        play(d, seed, most);
     });
 }
 

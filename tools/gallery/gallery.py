@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
 """The gallery: pictures of the whole game to look through after a build.
 
-    gallery.py [--drive build/drive] [--content build/content] [--source .] [--out build/gallery] [--jobs 3]
+    gallery.py [--drive build/drive] [--services build/local-services] [--content build/content] [--source .]
+               [--out build/gallery] [--jobs 4] [--no-levels]
 
 It writes into the output folder
-  levels_N.png          contact sheets of every level's field at rest, small, each with its number;
-  SCREEN_LANG.png       the start screen, the map, every dialog that opens by its key from the map, the start-level
-                        window, the tutorial, the level's frame and the end-level window, in each language, at
-                        540x960;
-  sheet_LANG.png        one contact sheet of those a language;
-  gallery.txt           what was made, and what was left out and why.
+  levels_N.png               contact sheets of every level's field at rest, small, each with its number;
+  NAME_LANG_SHAPE.png        every screen and dialog as a player meets it, with the data of play (see roads.py), in
+                             each language, in a portrait (540x960) and a landscape (960x540) window, and a few in a
+                             tall one (400x1000) or at the first frame they show;
+  sheet_LANG_SHAPE.png       one contact sheet of those a language and shape (the tall ones go with the portrait);
+  gallery.txt                what was made, and what was left out and why.
 
-The pictures come from the test driver, run a few at a time. A language whose locale file the content sources do
-not hold is left out; so is a dialog that no window is bound to yet, or that cannot open without the values its
-opener gives it. Anything else that the driver fails at fails the gallery. The sheets need Python's imaging
-library; without it the single pictures are still made.
+The pictures come from the test driver, a few runs at a time, each road in a fresh storage; the online roads run
+against a local stand-in services' process of their own. A language whose locale file the content sources do not
+hold is left out; the report names every bound dialog key that no road draws. Anything that the driver fails at
+fails the gallery. The sheets need Python's imaging library; without it the single pictures are still made.
 """
 import argparse
 import concurrent.futures
@@ -25,15 +26,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
+
+import roads
 
 LANGUAGES = ['en_US', 'de_DE', 'fr_FR', 'it_IT', 'es_LA', 'pt_PT']
-SCREEN = (540, 960)
 LEVEL_SIZE = (270, 480)  # each level is drawn at half size, and shown at half that on its sheet
 LEVELS_A_SHEET = 60
 START_TIME = 1735689600000  # a fixed clock, so that every gallery shows the same lives and timers
-# Windows that open only from their own road through the game; the gallery walks that road for them.
-BY_ROAD = {'startLevelDialog', 'tutorialDialog', 'endLevelDialog'}
-NOT_BOUND = 'no dialog is bound to the key'
 
 
 def find_imaging():
@@ -58,14 +58,16 @@ class Driver:
         self.drive, self.content, self.work = drive, content, work
         self.env = dict(os.environ, SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy')
 
-    def run(self, name, lines, options=(), past_first_level=False):
+    def run(self, name, lines, options=(), past_first_level=False, player=None):
         """Runs a script in a fresh storage; gives the exit code, the states printed and the error text. A new player's
         play leads straight into the first level; one past it (two levels open) reaches the map."""
         storage = tempfile.mkdtemp(prefix=name + '.', dir=self.work)
+        more = player
         if past_first_level:
             with open(os.path.join(self.content, 'data', 'state.json')) as fh:
                 player = json.load(fh)
             player['levels'] = [{'ident': '1', 'points': 3000, 'starsNum': 1}, {'ident': '2'}]
+            player.update(more or {})
             os.makedirs(os.path.join(storage, 'data'))
             with open(os.path.join(storage, 'data', 'state.json'), 'w') as fh:
                 json.dump([player], fh)
@@ -83,6 +85,36 @@ class Driver:
         return done.returncode, states, done.stderr.strip()
 
 
+class Services:
+    """The local stand-in services for one online road, on a free loopback port, with data of their own."""
+
+    def __init__(self, program, folder):
+        self.folder = folder
+        self.process = subprocess.Popen([program, '--data', folder, '--port', '0'], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        served = os.path.join(folder, 'settings')
+        for _ in range(200):
+            if os.path.exists(served) and os.path.getsize(served) > 0:
+                break
+            if self.process.poll() is not None:
+                raise DriveError('the local services did not start')
+            time.sleep(0.05)
+        else:
+            self.stop()
+            raise DriveError('the local services did not answer')
+        self.settings = os.path.join(folder, 'game.settings')
+        with open(served) as fh, open(self.settings, 'w') as out:
+            out.write(fh.read() + 'store=standin\n')
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
 def shoot_level(driver, out, path):
     number = int(os.path.basename(path)[:3])
     shot = os.path.join(out, f'level_{number:03d}.png')
@@ -93,40 +125,29 @@ def shoot_level(driver, out, path):
     return number, shot
 
 
-def to_map():
-    return ['wait startBtn', 'tap startBtn', 'wait screen map', 'frames 60']
+def shoot_road(driver, services, out, lang, road):
+    """One road in one language; gives its pictures as (name, shape, file) and the uncaught errors met."""
+    def path_of(name, shape):
+        return os.path.join(out, f'{name}_{lang}_{shape}.png')
 
-
-def shoot_dialog(driver, out, lang, key):
-    """A dialog opened by its key over the map; none when it cannot be opened so."""
-    shot = os.path.join(out, f'{key}_{lang}.png')
-    code, states, errors = driver.run(f'{key}.{lang}', to_map() + [f'dialog {key}', 'frames 40', f'shot {shot}',
-                                                                    'state'], lang_options(lang), past_first_level=True)
+    options = lang_options(lang) + ['--size', f'{roads.PORTRAIT[0]}x{roads.PORTRAIT[1]}']
+    peer = None
+    if road.online:
+        peer = Services(services, tempfile.mkdtemp(prefix=f'peer.{road.name}.{lang}.', dir=driver.work))
+        options += ['--settings', peer.settings]
+    try:
+        code, states, errors = driver.run(f'{road.name}.{lang}', road.script(path_of), options,
+                                          past_first_level=road.past_first_level, player=road.player)
+    finally:
+        if peer:
+            peer.stop()
     if code != 0:
-        if f'dialog {key}:' in errors:
-            return key, None, errors.split(f'dialog {key}: ', 1)[-1]
-        raise DriveError(f'{key} in {lang}: {errors}')
-    return key, shot, uncaught(states)
-
-
-def shoot_road(driver, out, lang):
-    """The start screen and a new player's first level, from its tutorial to its end-level window; then, for a player
-    past it, the map and a level's start window."""
-    names = ['start', 'map', 'startLevelDialog', 'tutorialDialog', 'level', 'endLevelDialog']
-    shots = {n: os.path.join(out, f'{n}_{lang}.png') for n in names}
-    first = ['wait startBtn', 'frames 30', f'shot {shots["start"]}', 'tap startBtn', 'wait screen scene',
-             'wait tutorialDialog', 'frames 60', f'shot {shots["tutorialDialog"]}', 'tap close:root', 'wait armed',
-             'frames 20', f'shot {shots["level"]}', 'play', 'wait screen map', 'wait endLevelDialog', 'frames 40',
-             f'shot {shots["endLevelDialog"]}', 'state']
-    code, states, errors = driver.run(f'road.{lang}', first, lang_options(lang))
-    if code != 0:
-        raise DriveError(f'the road through the first level in {lang}: {errors}')
-    past = to_map() + [f'shot {shots["map"]}', 'level 1', 'wait startLevelDialog', 'frames 40',
-                       f'shot {shots["startLevelDialog"]}', 'state']
-    code, more, errors = driver.run(f'map.{lang}', past, lang_options(lang), past_first_level=True)
-    if code != 0:
-        raise DriveError(f'the map and a start window in {lang}: {errors}')
-    return [(n, shots[n]) for n in names], uncaught(states + more)
+        raise DriveError(f'the road "{road.name}" in {lang}: {errors}')
+    shots = [(name, shape, path_of(name, shape)) for name, shape in road.shots()]
+    missing = [p for _, _, p in shots if not os.path.exists(p)]
+    if missing:
+        raise DriveError(f'the road "{road.name}" in {lang} took no picture {missing[0]}')
+    return shots, uncaught(states)
 
 
 def uncaught(states):
@@ -138,10 +159,9 @@ def lang_options(lang):
 
 
 def dialog_keys(source):
-    """The dialog keys that the game binds, as its bindings name them, less those reached by their own road."""
+    """The dialog keys that the game binds, as its bindings name them."""
     with open(os.path.join(source, 'src', 'shell', 'dialog', 'DialogBindings.h')) as fh:
-        keys = re.findall(r'constexpr const char\* \w+ = "(\w+)";', fh.read())
-    return [k for k in keys if k not in BY_ROAD]
+        return re.findall(r'constexpr const char\* \w+ = "(\w+)";', fh.read())
 
 
 # ---------- sheets ----------
@@ -175,19 +195,24 @@ def level_sheets(imaging, shots, out):
     return made
 
 
-def language_sheet(imaging, lang, shots, out):
+def language_sheet(imaging, lang, shape, shots, out):
+    """One sheet of a language's pictures in one shape of the window; a taller picture is fitted into the cell."""
     Image, ImageDraw, ImageFont = imaging
-    w, h = SCREEN[0] // 3, SCREEN[1] // 3
-    cols = 6
+    w, h = (roads.LANDSCAPE if shape == 'landscape' else roads.PORTRAIT)
+    w, h = w // 3, h // 3
+    cols = 6 if shape != 'landscape' else 4
     label = font(ImageFont, 15)
     rows = (len(shots) + cols - 1) // cols
     sheet = Image.new('RGB', (cols * (w + 6) + 6, rows * (h + 26) + 6), (40, 44, 52))
     draw = ImageDraw.Draw(sheet)
     for i, (name, path) in enumerate(shots):
         x, y = 6 + (i % cols) * (w + 6), 6 + (i // cols) * (h + 26)
-        sheet.paste(Image.open(path).convert('RGB').resize((w, h), Image.LANCZOS), (x, y + 20))
+        im = Image.open(path).convert('RGB')
+        scale = min(w / im.width, h / im.height)
+        fitted = im.resize((max(1, round(im.width * scale)), max(1, round(im.height * scale))), Image.LANCZOS)
+        sheet.paste(fitted, (x + (w - fitted.width) // 2, y + 20))
         draw.text((x, y), name, fill=(255, 255, 255), font=label)
-    path = os.path.join(out, f'sheet_{lang}.png')
+    path = os.path.join(out, f'sheet_{lang}_{shape}.png')
     sheet.save(path)
     return path
 
@@ -197,13 +222,15 @@ def main():
     root = os.path.normpath(os.path.join(here, '..', '..'))
     parser = argparse.ArgumentParser(description='Pictures of every level, screen and dialog.')
     parser.add_argument('--drive', default=os.path.join(root, 'build', 'drive'))
+    parser.add_argument('--services', default=os.path.join(root, 'build', 'local-services'))
     parser.add_argument('--content', default=os.path.join(root, 'build', 'content'))
     parser.add_argument('--source', default=root, help='the repository, for its locale files and dialog keys')
     parser.add_argument('--out', default=os.path.join(root, 'build', 'gallery'))
-    parser.add_argument('--jobs', type=int, default=3)
+    parser.add_argument('--jobs', type=int, default=4)
+    parser.add_argument('--no-levels', action='store_true', help='the screens and dialogs only')
     args = parser.parse_args()
     imaging = find_imaging()
-    for what, path in (('driver', args.drive), ('content', args.content)):
+    for what, path in (('driver', args.drive), ('content', args.content), ('local services', args.services)):
         if not os.path.exists(path):
             print(f'gallery: no {what} at {path}', file=sys.stderr)
             return 1
@@ -213,38 +240,38 @@ def main():
     shots_dir = os.path.join(work, 'levels')
     os.makedirs(shots_dir)
     driver = Driver(os.path.abspath(args.drive), os.path.abspath(args.content), work)
+    services = os.path.abspath(args.services)
     report = []
     langs = [l for l in LANGUAGES
              if os.path.exists(os.path.join(args.source, 'content', 'locale', f'locale_{l}.json'))]
     for l in LANGUAGES:
         if l not in langs:
             report.append(f'{l}: left out, the content has no locale file for it')
-    keys = dialog_keys(args.source)
-    level_files = sorted(os.path.join(args.content, 'data', 'levels', f)
-                         for f in os.listdir(os.path.join(args.content, 'data', 'levels')) if re.match(r'\d{3}\.xml$', f))
-    # At most three drivers at once: the machine is shared.
-    pool = concurrent.futures.ThreadPoolExecutor(max(1, min(3, args.jobs)))
+    drawn = roads.drawn_keys()
+    for key in dialog_keys(args.source):
+        if key not in drawn:
+            report.append(f'{key}: not drawn, ' + roads.NOT_DRAWN.get(key, 'no road reaches it yet'))
+    level_files = [] if args.no_levels else sorted(
+        os.path.join(args.content, 'data', 'levels', f)
+        for f in os.listdir(os.path.join(args.content, 'data', 'levels')) if re.match(r'\d{3}\.xml$', f))
+    # A few drivers at once: the machine is shared. The long roads go first, so that the levels fill in behind them.
+    pool = concurrent.futures.ThreadPoolExecutor(max(1, min(4, args.jobs)))
     try:
+        walks = {(l, r.name): pool.submit(shoot_road, driver, services, args.out, l, r) for r in roads.ROADS
+                 for l in langs if r.languages is None or l in r.languages}
         levels = [pool.submit(shoot_level, driver, shots_dir, f) for f in level_files]
-        roads = {l: pool.submit(shoot_road, driver, args.out, l) for l in langs}
-        dialogs = {l: [pool.submit(shoot_dialog, driver, args.out, l, k) for k in keys] for l in langs}
         level_shots = dict(f.result() for f in levels)
-        per_lang = {}
+        per_sheet = {}
         for l in langs:
-            shots, errors = roads[l].result()
-            if errors:
-                report.append(f'{l}: uncaught errors on the way through the first level: {errors}')
-            for f in dialogs[l]:
-                key, shot, note = f.result()
-                if shot is None:
-                    if l == langs[0]:
-                        report.append(f'{key}: left out, ' + ('no window is bound to it' if NOT_BOUND in note
-                                                               else f'it does not open by its key ({note})'))
+            for r in roads.ROADS:
+                if (l, r.name) not in walks:
                     continue
-                if note:
-                    report.append(f'{key} in {l}: uncaught errors: {note}')
-                shots.append((key, shot))
-            per_lang[l] = shots
+                shots, errors = walks[(l, r.name)].result()
+                if errors:
+                    report.append(f'{l}: uncaught errors on the road "{r.name}": {errors}')
+                for name, shape, path in shots:
+                    sheet = 'landscape' if shape == 'landscape' else 'portrait'
+                    per_sheet.setdefault((l, sheet), []).append((name if shape != 'tall' else f'{name} 400x1000', path))
     except (DriveError, subprocess.TimeoutExpired) as e:
         pool.shutdown(wait=True, cancel_futures=True)
         shutil.rmtree(work, ignore_errors=True)
@@ -254,14 +281,14 @@ def main():
     made = []
     if imaging:
         made += level_sheets(imaging, level_shots, args.out)
-        made += [language_sheet(imaging, l, per_lang[l], args.out) for l in langs]
+        made += [language_sheet(imaging, l, shape, shots, args.out) for (l, shape), shots in per_sheet.items()]
     else:
         report.append('no contact sheets: Python has no imaging library (Debian: python3-pil)')
         for n, path in level_shots.items():
             shutil.copy(path, args.out)
     shutil.rmtree(work, ignore_errors=True)
-    count = sum(len(s) for s in per_lang.values())
-    summary = [f'{len(level_shots)} levels, {count} screens and dialogs in {len(langs)} languages '
+    count = sum(len(s) for s in per_sheet.values())
+    summary = [f'{len(level_shots)} levels, {count} pictures of screens and dialogs in {len(langs)} languages '
                f'({", ".join(langs)})'] + report
     with open(os.path.join(args.out, 'gallery.txt'), 'w') as fh:
         fh.write('\n'.join(summary) + '\n')

@@ -1,15 +1,19 @@
 // Plays shipped levels with the bot on many seeds and prints how each went: how often it was won, the stars, and
 // the points and shots of the wins, to tune a level's shots and stars by. One line per level:
 //
-//     level_trial [--each] CONTENT_DIR FIRST [LAST] [SEEDS]
+//     level_trial [--each] [--choices K] [--first-seed S] CONTENT_DIR FIRST [LAST] [SEEDS]
 //
 //     017 won 19/20 stars 1:3 2:9 3:7 points 9800 15200 24100 shots 14 22 31 of 32 first_win 2 lost no_shots:1
 //
 // The points and shots are the least, the median and the most over the won seeds; first_win is the lowest seed
 // that won (0 when none did), for a test that replays one win of every level. With --each a second line follows,
-// the shots and points of every seed in order, 0/0 for a loss:
+// the shots and points of every seed in order, 0/0 for a loss and 0/points for a ceiling cleared below the first
+// star (lost for points):
 //
-//     017 each 14/9800 22/15200 0/0 31/24100 ...
+//     017 each 14/9800 22/15200 0/0 31/24100 0/2400 ...
+//
+// --choices K plays a player who aims less well: each shot drawn at random from the bot's K best. --first-seed S
+// plays seeds S to S + SEEDS - 1 instead of 1 to SEEDS, to check a tuning on seeds that it was not made from.
 #include "bot/LevelRun.h"
 #include "field/LevelFile.h"
 #include "field/bubbles/BubbleKinds.h"
@@ -48,13 +52,31 @@ int number(const char* text, const char* what) {
 
 int main(int argc, char** argv) {
     using namespace tovik;
-    const bool each = argc > 1 && std::string(argv[1]) == "--each";
-    if (each) {
+    bool each = false;
+    BotSettings settings;
+    int firstSeed = 1;
+    while (argc > 1 && std::string(argv[1]).starts_with("--")) {
+        const std::string option = argv[1];
+        if (option == "--each") {
+            each = true;
+        } else if (option == "--choices") {
+            settings.choices = number(argc > 2 ? argv[2] : "", "--choices");
+            --argc;
+            ++argv;
+        } else if (option == "--first-seed") {
+            firstSeed = number(argc > 2 ? argv[2] : "", "--first-seed");
+            --argc;
+            ++argv;
+        } else {
+            std::fprintf(stderr, "level_trial: unknown option %s\n", option.c_str());
+            return 2;
+        }
         --argc;
         ++argv;
     }
     if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: level_trial [--each] CONTENT_DIR FIRST [LAST] [SEEDS]\n");
+        std::fprintf(stderr,
+                     "usage: level_trial [--each] [--choices K] [--first-seed S] CONTENT_DIR FIRST [LAST] [SEEDS]\n");
         return 2;
     }
     const std::string content = argv[1];
@@ -91,10 +113,11 @@ int main(int argc, char** argv) {
         std::vector<int> shots;
         int firstWin = 0;
         std::string eachText;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            const LevelOutcome outcome = playLevel(file, static_cast<std::uint64_t>(seed));
+        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+            const LevelOutcome outcome = playLevel(file, static_cast<std::uint64_t>(seed), settings);
+            const bool cleared = outcome.won || outcome.status == "bad_no_stars";
             eachText += " " + std::to_string(outcome.won ? outcome.shotsUsed : 0) + "/" +
-                        std::to_string(outcome.won ? outcome.points : 0);
+                        std::to_string(cleared ? outcome.points : 0);
             if (outcome.won) {
                 ++won;
                 if (firstWin == 0) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ContentError.h"
+#include "field/LevelFile.h"
 
 // A level text (levels/NNN.lvl) is a short header of "key: value" lines, then the line "grid:" and the field's
 // rows, top row first, one character to a cell and a space between cells. Rows 1, 3, 5... hold 10 cells and are
@@ -51,9 +52,9 @@
 //     legend: CHAR hive N | bumblebee N         a countdown of 0-3
 //     legend: CHAR game_over N                  a countdown of 1-9
 //
-// The field must be playable: at least 6 rows; at least 6 top cells filled, and at most 5 of them bubbles that
-// never pop, or the ceiling goal is met at once or never; every bubble joined to the top row; a colour before the
-// first "?" in reading order; and every start colour on the field.
+// The field must be playable: 6 to 100 rows (as many as the game reads); at least 6 top cells filled, and at most 5 of
+// them bubbles that never pop, or the ceiling goal is met at once or never; every bubble joined to the top row; a
+// colour before the first "?" in reading order; and every start colour on the field.
 namespace tovik::pack {
 namespace {
 
@@ -407,6 +408,10 @@ private:
         if (level_.rows.size() < static_cast<std::size_t>(minRows)) {
             fail(rowLines_.empty() ? seen_["grid"] : rowLines_.back(),
                  fmt::format("the grid has {} rows; a level has at least {}", level_.rows.size(), minRows));
+        }
+        if (level_.rows.size() > LevelFile::MAX_ROWS) {
+            fail(rowLines_.back(), fmt::format("the grid has {} rows; the game reads at most {}", level_.rows.size(),
+                                               LevelFile::MAX_ROWS));
         }
         checkField();
     }

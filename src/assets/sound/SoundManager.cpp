@@ -31,12 +31,9 @@ void SoundManager::created() {
     }
     const std::string folder = LoaderManager::remoteAssetFolderText() + AssetList::PATH_SOUNDS();
     for (const StreamedSoundEntry& entry : SoundTable::STREAMED) {
-        Fetched fetched{folder + std::string(entry.file), std::string(entry.group), entry.decoded};
-        if (entry.decoded) {
-            // An effect, heard under either play: registered now, fetched on its first play.
-            addSound(std::string(entry.key), PlayableSound::fetched(fetched.url, false), fetched.group);
-        }
-        streamedSoundsMap_.emplace(std::string(entry.key), std::move(fetched));
+        // Registered, and fetched, by its first advanced play only: until then a plain play of it is silent.
+        streamedSoundsMap_.emplace(std::string(entry.key),
+                                   Fetched{folder + std::string(entry.file), std::string(entry.group), entry.decoded});
     }
 }
 

@@ -29,7 +29,7 @@ void BoosterPrototype::deserialize(const Value& input) {
     packSize_ = 0;
     field::readText(input, "ident", ident_);
     field::readText(input, "lockLevelIdent", lockLevelIdent_);
-    field::readInt(input, "packSize", packSize_);
+    field::readAmount(input, "packSize", packSize_, "BoosterPrototype");
     if (std::isnan(maxCount_)) {
         const Value* maxCount = field::find(input, "maxCount");
         maxCount_ = maxCount != nullptr ? loose::toNumber(*maxCount) : std::numeric_limits<double>::infinity();

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] BoosterPrototype* getProtoByIdent(std::string_view ident) const;
     /// Every booster of the catalogue, by ident.
     [[nodiscard]] std::vector<const BoosterPrototype*> list() const;
+    [[nodiscard]] bool empty() const { return byIdent_.empty(); }
     [[nodiscard]] std::string className() const override { return "BoosterPrototypesCollection"; }
 
 protected:

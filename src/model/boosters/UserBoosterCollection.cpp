@@ -1,8 +1,15 @@
 #include "model/boosters/UserBoosterCollection.h"
 
+#include <algorithm>
+
+#include "model/boosters/BoosterPrototypesCollection.h"
+#include "model/services/GameServices.h"
 #include "model/tree/DataEvents.h"
+#include "model/user/UserData.h"
 #include "model/utils/Fields.h"
+#include "model/world/WorldData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Loose.h"
 
 namespace tovik {
 
@@ -19,6 +26,15 @@ UserBoosterData& UserBoosterCollection::getBoosterByIdent(std::string_view ident
     return *record;
 }
 
+bool UserBoosterCollection::inCatalogue(std::string_view ident, const UserData* user) {
+    const WorldData* world = GameServices::world();
+    if (world == nullptr && user != nullptr) {
+        world = user->worldData();
+    }
+    return world == nullptr || world->boosterPrototypes().empty() ||
+           world->boosterPrototypes().getProtoByIdent(ident) != nullptr;
+}
+
 std::vector<UserBoosterData*> UserBoosterCollection::list() const {
     std::vector<UserBoosterData*> all;
     all.reserve(records_.size());
@@ -31,12 +47,27 @@ std::vector<UserBoosterData*> UserBoosterCollection::list() const {
 void UserBoosterCollection::deserialize(const Value& input) {
     if (const Value* boosters = field::find(input, "boosters")) {
         if (boosters->isArray()) {
-            for (const Value& entry : boosters->items()) {
+            const std::size_t count = std::min(boosters->size(), MAX_ENTRIES);
+            if (count < boosters->size()) {
+                log::warn("UserBoosterCollection: 'boosters' holds {} entries; the {} after the first {} are dropped",
+                          boosters->size(), boosters->size() - count, count);
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const Value& entry = boosters->items()[i];
                 if (field::find(entry, "ident") == nullptr) {
                     log::warn("UserBoosterCollection: a booster without an ident skipped");
                     continue;
                 }
-                getBoosterByIdent(field::textOf(entry["ident"])).readExternal(entry);
+                const std::string ident = field::textOf(entry["ident"]);
+                if (!byIdent_.contains(ident) && !inCatalogue(ident, user_)) {
+                    // A record that holds nothing loses nothing: only a stock is worth the warning.
+                    if (!(loose::toNumber(entry["num"]) <= 0)) {
+                        log::warn("UserBoosterCollection: booster '{}' is not in the catalogue; skipped",
+                                  ident.substr(0, 40));
+                    }
+                    continue;
+                }
+                getBoosterByIdent(ident).readExternal(entry);
             }
         } else {
             log::warn("UserBoosterCollection: 'boosters' is no list; kept as they were");

@@ -11,10 +11,18 @@
 namespace tovik {
 
 /// One user's booster stock, saved under "boosters" as a list of {"ident", "num", "level"} in the order the records
-/// were made. Records are made on demand for any ident.
+/// were made. Records are made on demand for any ident; a read takes only the boosters of the catalogue, once one is
+/// known.
 class UserBoosterCollection final : public DataValueObjectContainer, public IUserDataAsset {
 public:
+    /// The most entries that one read of "boosters" takes, far above the catalogue's boosters; the rest are dropped
+    /// with a warning.
+    static constexpr std::size_t MAX_ENTRIES = 1'000;
+
     UserBoosterData& getBoosterByIdent(std::string_view ident);
+    /// Whether the booster catalogue of the running game (or of the user's world) holds the ident; true while no
+    /// catalogue is known.
+    [[nodiscard]] static bool inCatalogue(std::string_view ident, const UserData* user);
     /// Every record, in the order they were made.
     [[nodiscard]] std::vector<UserBoosterData*> list() const;
 

@@ -39,13 +39,16 @@ bool UserBoosterData::isLocked() const {
 
 void UserBoosterData::deserialize(const Value& input) {
     field::readText(input, "ident", ident_);
-    field::readInt(input, "num", num_);
-    field::readInt(input, "level", level_);
-    if (user_ != nullptr) {
-        if (const BoosterPrototype* booster = proto(); booster && static_cast<double>(num_) > booster->maxCount()) {
-            num_ = loose::toInt32(std::max(booster->maxCount(), static_cast<double>(INT32_MIN)));
-        }
+    std::int32_t ceiling = loose::MAX_AMOUNT;
+    if (const BoosterPrototype* booster = user_ != nullptr ? proto() : nullptr;
+        booster != nullptr && booster->maxCount() < ceiling) {
+        ceiling = booster->maxCount() > 0 ? loose::toInt32(booster->maxCount()) : 0;
     }
+    if (!field::readAmount(input, "num", num_, "UserBoosterData " + ident_, ceiling)) {
+        // A stock read before the limit applied (made outside the user) is cut when the limit comes.
+        num_ = std::min(num_, ceiling);
+    }
+    field::readAmount(input, "level", level_, "UserBoosterData " + ident_);
     DataBaseEvent changed(DataBaseEvent::CHANGE, true);
     dispatchEvent(changed);
 }

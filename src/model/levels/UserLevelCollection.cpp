@@ -1,6 +1,7 @@
 #include "model/levels/UserLevelCollection.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/levels/LevelPrototypesCollectionData.h"
 #include "model/services/GameServices.h"
@@ -9,6 +10,7 @@
 #include "model/utils/Fields.h"
 #include "model/world/WorldData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Loose.h"
 
 namespace tovik {
 
@@ -96,12 +98,45 @@ void UserLevelCollection::deserialize(const Value& input) {
         log::warn("UserLevelCollection: 'levels' is no list; kept as they were");
         return;
     }
-    for (const Value& entry : levels->items()) {
-        if (UserLevelData* record = getLevelByIdent(field::textOf(entry["ident"]))) {
-            record->readExternal(entry);
+    const std::size_t count = std::min(levels->size(), MAX_ENTRIES);
+    if (count < levels->size()) {
+        log::warn("UserLevelCollection: 'levels' holds {} entries; the {} after the first {} are dropped",
+                  levels->size(), levels->size() - count, count);
+    }
+    // A level that one read names twice keeps its better entry: a later, poorer copy takes no pass away.
+    std::set<const UserLevelData*> read;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Value& entry = levels->items()[i];
+        UserLevelData* record = getLevelByIdent(field::textOf(entry["ident"]));
+        if (record == nullptr) {
+            continue;
+        }
+        if (!read.insert(record).second && !(loose::toNumber(entry["starsNum"]) > record->starsNum())) {
+            continue;
+        }
+        record->readExternal(entry);
+    }
+    passEarlierLevels();
+    dropCaches();
+}
+
+void UserLevelCollection::passEarlierLevels() {
+    const UserLevelData* furthest = nullptr;
+    for (const auto& record : records_) {
+        if (record->isPassed() && !record->proto().isHidden() &&
+            (furthest == nullptr || record->proto().number() > furthest->proto().number())) {
+            furthest = record.get();
         }
     }
-    dropCaches();
+    // Each step goes to a lower number, so the walk ends at the first level.
+    for (UserLevelData* earlier = furthest != nullptr ? furthest->prev() : nullptr; earlier != nullptr;
+         earlier = earlier->prev()) {
+        if (!earlier->isPassed()) {
+            log::warn("UserLevelCollection: level {} holds no stars but a later level was passed; counted as passed",
+                      earlier->proto().ident());
+            earlier->readExternal(Value::object({{"starsNum", 1}}));
+        }
+    }
 }
 
 void UserLevelCollection::serialize(Value& output) const {

@@ -19,6 +19,10 @@ class LevelPrototypesCollectionData;
 /// open: the number of open levels (`amount`) is the player's progress throughout the game.
 class UserLevelCollection final : public DataValueObjectContainer, public IUserDataAsset {
 public:
+    /// The most entries that one read of "levels" takes, far above the catalogue's levels; the rest are dropped with a
+    /// warning.
+    static constexpr std::size_t MAX_ENTRIES = 10'000;
+
     /// The user's record of the level, made when the catalogue holds the level; none otherwise.
     UserLevelData* getLevelByIdent(std::string_view ident);
     /// The open levels by number: every existing record that is unlocked, and the next level after the last of them.
@@ -33,13 +37,17 @@ public:
     [[nodiscard]] std::string className() const override { return "UserLevelCollection"; }
 
 protected:
-    /// Entries replace the values of their records outright, as the game server's states do.
+    /// Entries replace the values of their records outright, as the game server's states do; of two entries of one
+    /// level in the same read, the one with more stars counts. A level can be passed
+    /// only after the one before it, so a passed level whose earlier levels hold no stars (a damaged entry) counts them
+    /// as passed with one star: no read loses the levels that the player had opened.
     void deserialize(const Value& input) override;
     /// Always writes "levels": the open levels only.
     void serialize(Value& output) const override;
 
 private:
     void dropCaches();
+    void passEarlierLevels();
     [[nodiscard]] LevelPrototypesCollectionData* catalogue() const;
 
     std::vector<std::shared_ptr<UserLevelData>> records_;

@@ -116,9 +116,9 @@ void UserLevelData::deserialize(const Value& input) {
     if (const Value* ident = field::find(input, "ident"); ident && field::textOf(*ident) != proto_->ident()) {
         throw ArgumentError(0, "Can't update level: idents are different");
     }
-    field::readInt(input, "points", points_);
-    field::readInt(input, "starsNum", starsNum_);
-    field::readInt(input, "attempts", attempts_);
+    field::readAmount(input, "points", points_, "UserLevelData");
+    field::readAmount(input, "starsNum", starsNum_, "UserLevelData", MAX_STARS);
+    field::readAmount(input, "attempts", attempts_, "UserLevelData");
     DataBaseEvent changed(DataBaseEvent::CHANGE);
     dispatchEvent(changed);
 }

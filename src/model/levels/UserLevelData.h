@@ -13,6 +13,9 @@ namespace tovik {
 /// pass and loss raises one "change" that does not bubble.
 class UserLevelData final : public DataValueObjectContainer, public IUserDataAsset {
 public:
+    /// The stars of a level's best pass: 0 (not passed) to 3.
+    static constexpr std::int32_t MAX_STARS = 3;
+
     explicit UserLevelData(std::shared_ptr<LevelPrototypeData> proto) : proto_(std::move(proto)) {}
 
     /// Keeps the better points and stars and clears the attempts.
@@ -46,7 +49,8 @@ public:
     [[nodiscard]] std::string className() const override { return "UserLevelData"; }
 
 protected:
-    /// Throws "Can't update level: idents are different" for another level's ident; values replace ours outright.
+    /// Throws "Can't update level: idents are different" for another level's ident; values replace ours outright,
+    /// each kept within its range (stars 0 to 3, points and attempts from 0).
     void deserialize(const Value& input) override;
     void serialize(Value& output) const override;
 

@@ -28,11 +28,12 @@ void DailyBonusPrototype::deserialize(const Value& input) {
     }
     for (const auto& [kind, value] : reward->members()) {
         if (kind == MoneyData::TYPE_DIAMONDS || kind == MoneyData::TYPE_COIN) {
-            money_ = make<MoneyData>(kind, loose::int32Of(value));
+            money_ =
+                make<MoneyData>(kind, loose::checkedAmount(value, "DailyBonusPrototype " + id_ + " '" + kind + "'"));
         } else if (kind == "boosters") {
             const BoosterReward booster = parseBoosterReward(value);
             boosterIdent_ = booster.ident;
-            boosterAmount_ = booster.count;
+            boosterAmount_ = loose::checkedAmount(Value(booster.count), "DailyBonusPrototype " + id_ + " 'boosters'");
         }
     }
 }

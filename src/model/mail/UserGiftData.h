@@ -55,9 +55,10 @@ private:
 /// A booster reward written as its ident, "|" and a count: "12|3".
 struct BoosterReward {
     std::string ident;
-    std::int32_t count = 0;
+    double count = 0;
 };
-/// The count is the leading integer after the "|", 0 when there is none.
+/// The count is the leading integer after the "|", 0 when there is none; it may be negative or huge, so that the
+/// caller checks it as the amount it is.
 [[nodiscard]] BoosterReward parseBoosterReward(const Value& value);
 
 } // namespace tovik

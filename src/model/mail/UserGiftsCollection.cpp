@@ -1,5 +1,7 @@
 #include "model/mail/UserGiftsCollection.h"
 
+#include <algorithm>
+
 #include "model/tree/DataEvents.h"
 #include "model/utils/Fields.h"
 #include "platform/core/Json.h"
@@ -49,7 +51,13 @@ void UserGiftsCollection::deserialize(const Value& input) {
         std::map<std::string, std::shared_ptr<UserGiftData>, std::less<>> previous = std::move(byId_);
         byId_.clear();
         removeChildren();
-        for (const Value& entry : gifts->items()) {
+        const std::size_t count = std::min(gifts->size(), MAX_MAILS);
+        if (count < gifts->size()) {
+            log::warn("UserGiftsCollection: 'gifts' holds {} mails; the {} after the first {} wait for a later check",
+                      gifts->size(), gifts->size() - count, count);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const Value& entry = gifts->items()[i];
             const Value& mid = entry["mid"];
             if (mid.isNullish() || field::textOf(mid).empty()) {
                 log::warn("UserGiftsCollection: Gift must have MID field; skipped {}", json::stringify(entry));

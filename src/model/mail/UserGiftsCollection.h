@@ -15,6 +15,10 @@ namespace tovik {
 /// removal of several mails, which raise one each.
 class UserGiftsCollection final : public DataValueObjectContainer, public IUserDataAsset {
 public:
+    /// The most mails that the box holds at once, far above what friends send between two checks; the rest of a
+    /// list are dropped with a warning and come again with a later check.
+    static constexpr std::size_t MAX_MAILS = 1'000;
+
     /// Takes the mails out of the box, then raises one "change".
     void removeGifts(const std::vector<UserGiftData*>& gifts);
     /// The mails in reverse order, so that the last of the server's list comes first.

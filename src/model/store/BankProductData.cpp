@@ -99,7 +99,9 @@ bool BankProductData::readExternal(std::string_view page) {
     if (auto v = first("custom:quantity")) {
         std::vector<double> values;
         for (const auto& piece : split(*v)) {
-            values.push_back(loose::leadingInteger(piece));
+            // A quantity that can be no gift stays NaN, which no purchase credits.
+            const auto amount = loose::checkedGift(Value(loose::leadingInteger(piece)), "BankProductData 'quantity'");
+            values.push_back(amount ? *amount : std::numeric_limits<double>::quiet_NaN());
         }
         internalValues_ = values;
     }

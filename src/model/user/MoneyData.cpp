@@ -1,5 +1,7 @@
 #include "model/user/MoneyData.h"
 
+#include <algorithm>
+
 #include "model/tree/DataEvents.h"
 #include "model/utils/Fields.h"
 #include "platform/core/Errors.h"
@@ -29,11 +31,12 @@ std::shared_ptr<MoneyData> MoneyData::readPrice(const Value& price, std::string_
         return nullptr;
     }
     std::int32_t value = 0;
-    field::readInt(price, "value", value);
+    field::readAmount(price, "value", value, owner);
     return make<MoneyData>(*type.text(), value);
 }
 
 void MoneyData::setValue(std::int32_t value) {
+    value = std::clamp(value, 0, loose::MAX_AMOUNT);
     if (value == value_) {
         return;
     }
@@ -48,7 +51,7 @@ std::shared_ptr<MoneyData> MoneyData::clone() const {
 
 void MoneyData::deserialize(const Value& input) {
     std::int32_t value = value_;
-    if (field::readInt(input, "value", value)) {
+    if (field::readAmount(input, "value", value, "MoneyData")) {
         setValue(value);
     }
 }

@@ -10,8 +10,8 @@
 namespace tovik {
 
 /// An amount of one money type: the diamonds that the store sells ("cash") or coins. A user holds one of each;
-/// prices, mail attachments and daily rewards are money records too. The record sets no bound: callers refuse to
-/// spend more than is held.
+/// prices, mail attachments and daily rewards are money records too. An amount stays within 0 .. `loose::MAX_AMOUNT`;
+/// callers refuse to spend more than is held.
 class MoneyData final : public DataValueObjectContainer {
 public:
     static constexpr const char* TYPE_DIAMONDS = "cash";
@@ -27,7 +27,8 @@ public:
 
     [[nodiscard]] const std::string& type() const { return type_; }
     [[nodiscard]] std::int32_t value() const { return value_; }
-    /// A new amount raises a bubbling "moneyValueChange"; the same amount again raises nothing.
+    /// A new amount, kept within 0 .. `loose::MAX_AMOUNT`, raises a bubbling "moneyValueChange"; the same amount again
+    /// raises nothing.
     void setValue(std::int32_t value);
     /// The same type and amount, outside any tree.
     [[nodiscard]] std::shared_ptr<MoneyData> clone() const;

@@ -109,6 +109,9 @@ bool UserData::isAppUser() const {
 const std::string& UserData::currency() const {
     return profile_->currency();
 }
+bool UserData::hasCurrency() const {
+    return !profile_->currencyObject().isUndefined() && !profile_->currency().empty();
+}
 const Value& UserData::payment_mobile_pricepoints() const {
     return profile_->payment_mobile_pricepoints();
 }
@@ -261,15 +264,13 @@ void UserData::deserialize(const Value& input) {
 
 void UserData::readOwnKeys(const Value& input) {
     std::int32_t amount = 0;
-    if (field::readInt(input, "cash", amount)) {
+    if (field::readAmount(input, "cash", amount, "UserData")) {
         cash_->setValue(amount);
     }
-    if (field::readInt(input, "coin", amount)) {
+    if (field::readAmount(input, "coin", amount, "UserData")) {
         coin_->setValue(amount);
     }
-    if (field::readInt(input, "lives", lives_)) {
-        lives_ = std::min(lives_, MAXIMUM_LIVES);
-    }
+    field::readAmount(input, "lives", lives_, "UserData", MAXIMUM_LIVES);
     field::readNumber(input, "lastLifeTimer", lastLifeTimer_);
     field::readBool(input, "hasOpenedLevel", hasOpenedLevel_);
     field::readNumber(input, "lastShowInviteWindowTimer", lastShowInviteWindowTimer_);

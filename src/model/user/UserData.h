@@ -110,6 +110,8 @@ public:
     [[nodiscard]] const std::optional<std::string>& icon() const;
     [[nodiscard]] bool isAppUser() const;
     [[nodiscard]] const std::string& currency() const;
+    /// Whether the social profile gave a currency with a code; without one the prices are in dollars, unlabelled.
+    [[nodiscard]] bool hasCurrency() const;
     /// The profile's currency object, or {"usd_exchange": 1} when it has none.
     [[nodiscard]] Value currencyObject() const;
     [[nodiscard]] const Value& payment_mobile_pricepoints() const;

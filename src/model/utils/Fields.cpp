@@ -1,5 +1,7 @@
 #include "model/utils/Fields.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/Loose.h"
 
@@ -17,6 +19,15 @@ bool readInt(const Value& input, std::string_view key, std::int32_t& field) {
     const Value* member = find(input, key);
     if (member != nullptr) {
         field = loose::int32Of(*member);
+    }
+    return member != nullptr;
+}
+
+bool readAmount(const Value& input, std::string_view key, std::int32_t& field, std::string_view owner,
+                std::int32_t ceiling) {
+    const Value* member = find(input, key);
+    if (member != nullptr) {
+        field = loose::checkedAmount(*member, fmt::format("{} '{}'", owner, key), ceiling);
     }
     return member != nullptr;
 }
@@ -71,9 +82,14 @@ bool readIdList(const Value& input, std::string_view key, std::optional<std::vec
         field.reset();
     } else if (member->isArray()) {
         std::vector<std::string> ids;
-        ids.reserve(member->size());
-        for (const Value& id : member->items()) {
-            ids.push_back(textOf(id));
+        const std::size_t kept = std::min(member->size(), MAX_IDS);
+        if (kept < member->size()) {
+            log::warn("{}: '{}' holds {} ids; the {} after the first {} are dropped", owner, key, member->size(),
+                      member->size() - kept, kept);
+        }
+        ids.reserve(kept);
+        for (std::size_t i = 0; i < kept; ++i) {
+            ids.push_back(textOf(member->items()[i]));
         }
         field = std::move(ids);
     } else {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Loose.h"
 #include "platform/core/Value.h"
 
 /// Members of a plain object applied to typed fields, as every data class reads them: a member counts only when it is
@@ -18,6 +19,10 @@ namespace tovik::field {
 
 /// An integer field: the fraction is dropped and the number wrapped at 32 bits; null and unreadable texts give 0.
 bool readInt(const Value& input, std::string_view key, std::int32_t& field);
+/// An amount field (money, stock, points, stars): kept within 0 .. `ceiling` by the loose module's check, which warns
+/// of a value out of range, naming `owner` and the key.
+bool readAmount(const Value& input, std::string_view key, std::int32_t& field, std::string_view owner,
+                std::int32_t ceiling = loose::MAX_AMOUNT);
 /// An unsigned field wraps into 0 .. 4294967295.
 bool readUint(const Value& input, std::string_view key, std::uint32_t& field);
 /// A number field takes the numeric value: NaN for a text that holds no number.
@@ -28,7 +33,12 @@ bool readBool(const Value& input, std::string_view key, bool& field);
 bool readText(const Value& input, std::string_view key, std::string& field);
 /// A text that may be missing: null gives none.
 bool readOptionalText(const Value& input, std::string_view key, std::optional<std::string>& field);
-/// A list of ids, each as text; null gives none. A value that is no list is skipped with a warning naming `owner`.
+/// The most ids that a list of friends or users may bring; the rest are dropped with a warning. Social networks cap a
+/// player's friends well below this.
+inline constexpr std::size_t MAX_IDS = 10'000;
+
+/// A list of ids, each as text, at most `MAX_IDS` of them; null gives none. A value that is no list is skipped with a
+/// warning naming `owner`.
 bool readIdList(const Value& input, std::string_view key, std::optional<std::vector<std::string>>& field,
                 std::string_view owner);
 /// A list of texts; null gives the empty list. A value that is no list is skipped with a warning naming `owner`.

@@ -14,6 +14,7 @@
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
+#include "model/utils/Fields.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loose.h"
@@ -81,7 +82,13 @@ void MailController::dispose() {
 void MailController::keepTakenIn(LocalStore* store) {
     takenStore_ = store;
     if (store != nullptr) {
-        for (const std::string& id : idsOf(store->get(TAKEN_KEY))) {
+        std::vector<std::string> ids = idsOf(store->get(TAKEN_KEY));
+        if (ids.size() > field::MAX_IDS) {
+            log::warn("[MailController] {} taken mails are remembered; the {} after the first {} are forgotten",
+                      ids.size(), ids.size() - field::MAX_IDS, field::MAX_IDS);
+            ids.resize(field::MAX_IDS);
+        }
+        for (const std::string& id : ids) {
             taken_.insert(id);
         }
     }
@@ -319,23 +326,23 @@ void MailController::take(const Mails& mails) {
 }
 
 void MailController::credit(const UserGiftData& mail, UserData& player) {
+    // The mail checked its amounts as it was read; the sums stop at their ceilings rather than wrap.
     if (const auto& money = mail.attachedMoney()) {
         if (MoneyData* held = player.getMoneyDataByType(money->type())) {
-            held->setValue(held->value() + money->value());
+            held->setValue(loose::addAmount(held->value(), money->value()));
         }
     }
     if (mail.attachedLives() > 0) {
-        player.setLives(std::min(UserData::maximumLives(), player.lives() + mail.attachedLives()));
+        player.setLives(loose::addAmount(player.lives(), mail.attachedLives(), UserData::maximumLives()));
     }
     if (const auto& booster = mail.attachedBooster()) {
-        UserBoosterData& stock = player.boosters().getBoosterByIdent(booster->ident());
-        std::int32_t count = stock.num() + booster->num();
-        // A booster without a bound has an infinite one, which must not clamp the stock to nothing.
-        if (const BoosterPrototype* proto = stock.proto();
-            proto != nullptr && proto->maxCount() >= 0 && std::isfinite(proto->maxCount())) {
-            count = std::min(count, loose::toInt32(proto->maxCount()));
+        if (!UserBoosterCollection::inCatalogue(booster->ident(), &player)) {
+            log::warn("[MailController] booster '{}' is not in the catalogue; not credited", booster->ident());
+            return;
         }
-        stock.setNum(count);
+        // The stock's own limit applies as it is set.
+        UserBoosterData& stock = player.boosters().getBoosterByIdent(booster->ident());
+        stock.setNum(loose::addAmount(stock.num(), booster->num()));
     }
 }
 

@@ -256,21 +256,20 @@ void PurchaseControllerAndroid::credit(const std::string& productId, const BankP
     (void)product;
     UserData* user = player();
     const Credit& credit = credits_.at(productId);
-    if (user == nullptr || !std::isfinite(credit.value) || credit.value < 0 || credit.value > maxCredit) {
+    const auto gift =
+        credit.value <= maxCredit ? loose::checkedGift(Value(credit.value), "PurchaseControllerAndroid") : std::nullopt;
+    if (user == nullptr || !gift) {
         log::warn("PurchaseControllerAndroid WARNING! The purchase of '{}' could not be credited", productId);
         return;
     }
-    const std::int32_t amount = loose::toInt32(std::floor(credit.value));
+    const std::int32_t amount = *gift;
     const MoneyData* cash = user->getMoneyDataByType("cash");
     const MoneyData* coin = user->getMoneyDataByType("coin");
     const std::int32_t oldCash = cash != nullptr ? cash->value() : 0;
     const std::int32_t oldCoin = coin != nullptr ? coin->value() : 0;
     // A balance already near the top of its range stops there rather than wrapping round.
-    const auto add = [](std::int32_t balance, std::int32_t more) {
-        return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{balance} + more, INT32_MAX));
-    };
-    user->readExternal(Value::object({{"cash", add(oldCash, credit.type == "cash" ? amount : 0)},
-                                      {"coin", add(oldCoin, credit.type == "coin" ? amount : 0)}}));
+    user->readExternal(Value::object({{"cash", loose::addAmount(oldCash, credit.type == "cash" ? amount : 0)},
+                                      {"coin", loose::addAmount(oldCoin, credit.type == "coin" ? amount : 0)}}));
     if (hooks_.saveUser) {
         hooks_.saveUser();
     }

@@ -10,8 +10,10 @@
 #include "model/services/GameServices.h"
 #include "model/settings/ApplicationProperties.h"
 #include "model/user/UserData.h"
+#include "model/utils/Fields.h"
 #include "model/world/WorldData.h"
 #include "online/sync/FacebookSyncData.h"
+#include "platform/core/Log.h"
 #include "platform/core/Loose.h"
 #include "platform/core/OwnerLink.h"
 #include "platform/motion/TimerService.h"
@@ -79,11 +81,19 @@ Value keepBest(UserData& god, const Value& serverState) {
     return merged;
 }
 
-const Value& listOf(const std::optional<Value>& part, const char* name) {
+/// A part of the synchronisation that must be a list, cut to the most records that the game takes of friends.
+Value listOf(const std::optional<Value>& part, const char* name) {
     if (!part || !part->isArray()) {
         throw std::runtime_error(std::string("The synchronisation's ") + name + " is not a list");
     }
-    return *part;
+    if (part->size() <= field::MAX_IDS) {
+        return *part;
+    }
+    log::warn("The synchronisation's {} holds {} records; the {} after the first {} are dropped", name, part->size(),
+              part->size() - field::MAX_IDS, field::MAX_IDS);
+    Value cut = Value::array();
+    cut.items().assign(part->items().begin(), part->items().begin() + static_cast<std::ptrdiff_t>(field::MAX_IDS));
+    return cut;
 }
 
 } // namespace
@@ -134,10 +144,10 @@ void FacebookSyncControllerContext::merge(WorldData& world, const FacebookSyncDa
     if (god == nullptr || !data.godSocialState || !data.godSocialState->isObject() || !data.godServerState) {
         throw std::runtime_error("The synchronisation has no player record or no player profile");
     }
-    const Value& serverStates = listOf(data.appFriendsServerState, "appFriendsServerState");
-    const Value& appFriends = listOf(data.appFriendsSocialState, "appFriendsSocialState");
-    const Value& invitable = listOf(data.invitableFriendsSocialState, "invitableFriendsSocialState");
-    const Value& gifted = listOf(data.giftedFriendsId, "giftedFriendsId");
+    const Value serverStates = listOf(data.appFriendsServerState, "appFriendsServerState");
+    const Value appFriends = listOf(data.appFriendsSocialState, "appFriendsSocialState");
+    const Value invitable = listOf(data.invitableFriendsSocialState, "invitableFriendsSocialState");
+    const Value gifted = listOf(data.giftedFriendsId, "giftedFriendsId");
 
     std::map<std::string, const Value*> statesById;
     for (const Value& state : serverStates.items()) {

@@ -85,8 +85,20 @@ void NineSliceImage::render(Painter& painter) {
     }
     const float xs[] = {0, left, width_ - right, width_};
     const float ys[] = {0, top, height_ - bottom, height_};
-    const float us[] = {0, grid_.x, grid_.x + grid_.width, w};
-    const float vs[] = {0, grid_.y, grid_.y + grid_.height, h};
+    float us[] = {0, grid_.x, grid_.x + grid_.width, w};
+    float vs[] = {0, grid_.y, grid_.y + grid_.height, h};
+    // A middle drawn smaller than its picture shows only the middle of it, at the ends' scale: squeezed, it would be
+    // drawn from a coarse mipmap, blurred and lighter than the ends.
+    const auto middle = [s](float* lines, float drawn) {
+        const float kept = s > 0 ? drawn / s : 0;
+        if (kept >= 0 && kept < lines[2] - lines[1]) {
+            const float centre = (lines[1] + lines[2]) / 2;
+            lines[1] = centre - kept / 2;
+            lines[2] = centre + kept / 2;
+        }
+    };
+    middle(us, xs[2] - xs[1]);
+    middle(vs, ys[2] - ys[1]);
     drawSlices(painter, *texture_, xs, ys, us, vs, color_, smoothing_);
 }
 

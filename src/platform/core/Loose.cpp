@@ -1,9 +1,12 @@
 #include "platform/core/Loose.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include "platform/core/Log.h"
 
 namespace tovik::loose {
 namespace {
@@ -70,6 +73,22 @@ std::size_t readDecimal(std::string_view text, double& out) {
             number.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     return i;
+}
+
+/// A value as a warning names it: short, and never a whole list or object.
+std::string shown(const Value& value) {
+    if (value.isArray()) {
+        return "a list";
+    }
+    if (value.isObject()) {
+        return "an object";
+    }
+    std::string text = value.isText() ? '"' + value.textOr("") + '"' : toText(value);
+    if (text.size() > 40) {
+        text.resize(40);
+        text += "...";
+    }
+    return text;
 }
 
 } // namespace
@@ -228,6 +247,41 @@ std::int32_t toInt32(double number) {
 
 std::int32_t int32Of(const Value& value) {
     return toInt32(toNumber(value));
+}
+
+std::int32_t checkedAmount(const Value& value, std::string_view what, std::int32_t ceiling) {
+    ceiling = std::max(ceiling, 0);
+    const double number = std::trunc(toNumber(value));
+    if (std::isnan(number)) {
+        log::warn("{}: {} is no amount; 0 taken", what, shown(value));
+        return 0;
+    }
+    if (number < 0) {
+        log::warn("{}: {} is below 0; 0 taken", what, numberToText(number));
+        return 0;
+    }
+    if (number > ceiling) {
+        log::warn("{}: {} is above {}; {} taken", what, numberToText(number), ceiling, ceiling);
+        return ceiling;
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+std::optional<std::int32_t> checkedGift(const Value& value, std::string_view what, std::int32_t ceiling) {
+    const double number = toNumber(value);
+    if (std::isnan(number) || number < 0) {
+        log::warn("{}: {} is no amount that can be given; refused", what, shown(value));
+        return std::nullopt;
+    }
+    return checkedAmount(value, what, ceiling);
+}
+
+std::int32_t addAmount(std::int32_t held, double change, std::int32_t ceiling) {
+    if (std::isnan(change)) {
+        change = 0;
+    }
+    const double sum = std::trunc(static_cast<double>(held) + change);
+    return static_cast<std::int32_t>(std::clamp(sum, 0.0, static_cast<double>(std::max(ceiling, 0))));
 }
 
 double nanToZero(double number) {

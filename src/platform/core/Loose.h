@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,21 @@ namespace tovik::loose {
 [[nodiscard]] std::int32_t toInt32(double number);
 [[nodiscard]] std::uint32_t toUint32(double number);
 [[nodiscard]] std::int32_t int32Of(const Value& value);
+/// The most of any amount that the game keeps (diamonds, coins, a booster's stock, points, attempts): far above what
+/// play ever earns, and low enough that the sum of two amounts never leaves the 32-bit range.
+inline constexpr std::int32_t MAX_AMOUNT = 999'999'999;
+
+/// An amount that a file, a server, a mail or a product page brings, checked where it enters: the whole part of its
+/// number, within 0 .. `ceiling`. A value below 0, above the ceiling or no number at all gives the nearest bound (0 for
+/// no number) and a warning that names `what`.
+[[nodiscard]] std::int32_t checkedAmount(const Value& value, std::string_view what, std::int32_t ceiling = MAX_AMOUNT);
+/// An amount that is given to the player (a gift, a credit): none, with a warning naming `what`, when it is below 0 or
+/// no number; otherwise as `checkedAmount`.
+[[nodiscard]] std::optional<std::int32_t> checkedGift(const Value& value, std::string_view what,
+                                                      std::int32_t ceiling = MAX_AMOUNT);
+/// A balance after a gain or a cost: `held + change`, within 0 .. `ceiling`, never wrapped.
+[[nodiscard]] std::int32_t addAmount(std::int32_t held, double change, std::int32_t ceiling = MAX_AMOUNT);
+
 /// NaN becomes 0; everything else stays.
 [[nodiscard]] double nanToZero(double number);
 

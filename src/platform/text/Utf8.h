@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,16 @@ struct Char {
 /// The characters of a UTF-8 text. A byte that starts no valid sequence (a stray continuation, an overlong or cut
 /// sequence, a surrogate) becomes U+FFFD on its own, so a damaged text still shows everything around the damage.
 [[nodiscard]] std::vector<Char> decode(std::string_view text);
+
+/// The small letter of a capital of the Latin, Greek, Cyrillic or Armenian alphabets (ASCII, accented letters such as
+/// Ä, É, Ç, Õ and Œ, and the rest); any other character as it is.
+[[nodiscard]] char32_t lowerCase(char32_t c);
+
+/// The text with every capital letter made small, as `lowerCase` does; every other byte, damaged ones too, stays.
+[[nodiscard]] std::string lowerCase(std::string_view text);
+
+/// The UTF-8 bytes of one character, appended.
+void append(std::string& out, char32_t c);
 
 /// Whether a line may break after the character, which is not counted at a line's end. A no-break space is no blank.
 [[nodiscard]] constexpr bool isBlank(char32_t c) {

@@ -14,6 +14,7 @@
 #include "model/user/MoneyData.h"
 #include "model/user/UserData.h"
 #include "model/world/WorldData.h"
+#include "platform/core/Loose.h"
 #include "shell/ShellAnalytics.h"
 
 namespace tovik {
@@ -91,13 +92,14 @@ void BuyController::buyBoosterPack(const BoosterPrototype& booster, const Bought
         return;
     }
     const MoneyData& price = *booster.price();
-    const int cost = price.value() * booster.packSize();
+    // Both factors are checked amounts; their product is not, so it is reckoned in 64 bits.
+    const std::int64_t cost = std::int64_t{price.value()} * booster.packSize();
     MoneyData* held = god_->getMoneyDataByType(price.type());
     if (held == nullptr || held->value() < cost) {
         return;
     }
     const int stock = god_->boosters().getBoosterByIdent(booster.ident()).num();
-    Value entry = Value::object({{"ident", booster.ident()}, {"num", static_cast<double>(stock + booster.packSize())}});
+    Value entry = Value::object({{"ident", booster.ident()}, {"num", loose::addAmount(stock, booster.packSize())}});
     Value boosters = Value::array();
     boosters.push(entry);
     god_->readExternal(
@@ -106,7 +108,8 @@ void BuyController::buyBoosterPack(const BoosterPrototype& booster, const Bought
         save_();
     }
     if (analytics_) {
-        analytics_->trackEvent(booster.statisticName(), openLevels(), cost, "InAppPurchases", "complete");
+        analytics_->trackEvent(booster.statisticName(), openLevels(), static_cast<double>(cost), "InAppPurchases",
+                               "complete");
     }
     if (GameScene* running = GameScene::current()) {
         running->usePerk_TMP(BubbleFactory::getTypeByIdent(booster.ident()));

@@ -1,11 +1,14 @@
 #include "shell/controllers/GameController.h"
 
+#include <any>
+
 #include "assets/content/LevelDataAsset.h"
 #include "assets/kinds/JSONAsset.h"
 #include "assets/loading/AssetEvent.h"
 #include "assets/localization/LocalizationController.h"
 #include "field/LevelFile.h"
 #include "model/levels/LevelPrototypeData.h"
+#include "model/levels/LevelPrototypesCollectionData.h"
 #include "model/levels/UserLevelCollection.h"
 #include "model/levels/UserLevelData.h"
 #include "model/mail/DailyBonusData.h"
@@ -80,7 +83,14 @@ void GameController::onConfigLoaded() {
     buyController_ = make<BuyController>(system_, *god_, saveUser, system_->services().analytics,
                                          system_->services().offerBoosterPack);
     try {
-        world.readConfiguration(config_->content());
+        const Value& config = config_->content();
+        if (!config.isObject()) {
+            throw std::runtime_error("it is no JSON object");
+        }
+        world.readConfiguration(config);
+        if (world.levelPrototypes().length() == 0) {
+            throw std::runtime_error("it holds no level");
+        }
     } catch (const std::exception& e) {
         system_->fail(mainConfigUrl + ": " + e.what());
         return;
@@ -173,6 +183,7 @@ void GameController::initComponents() {
         // The start screen comes first: play, or connect the account.
         auto screen = make<StartScreen>([this] { startGame(); });
         screen->open(false);
+        shown_ = true;
     }
     if (ComponentManager* components = Application::components()) {
         components->freeze(true);
@@ -204,6 +215,7 @@ void GameController::startGame() {
 }
 
 void GameController::startComponent() {
+    shown_ = true;
     ComponentManager* components = Application::components();
     // A new player, with only the first level open, goes straight into it; so does every player without the map.
     if (components == nullptr || !components->isRegistered(ComponentRegistry::MAP) || god_->levels().amount() == 1) {
@@ -299,6 +311,20 @@ void GameController::firstLevelFailed(const std::string& message) {
         preloader->close();
     }
     showMap();
+    tellLevelFailed();
+}
+
+void GameController::tellLevelFailed() {
+    if (!CustomizationController::isRegistered(DialogBindings::MESSAGE_DIALOG)) {
+        return;
+    }
+    const auto& locale = system_->locale();
+    auto text = [&locale](const char* branch, const char* key) {
+        return locale ? locale->getLocale(branch, key) : std::string(branch) + "|" + key;
+    };
+    DialogManager::open(DialogBindings::MESSAGE_DIALOG, true,
+                        DialogParams(std::vector<std::any>{std::any(text("windows", "level_broken")),
+                                                           std::any(text("buttons", "ok"))}));
 }
 
 bool GameController::checkMoney(const MoneyData& price, bool open) {

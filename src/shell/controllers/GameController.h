@@ -34,6 +34,9 @@ public:
     [[nodiscard]] UserData* god() const { return god_.get(); }
     /// Whether the first screen has been shown.
     [[nodiscard]] bool started() const { return started_; }
+    /// Whether the start has put up its first screen (the start screen, the map or a level): until then a fault of
+    /// the start leaves nothing to go on with.
+    [[nodiscard]] bool shown() const { return shown_; }
 
     /// Whether the player holds the price; without it the bank opens when `open`, and "lives" is reported.
     [[nodiscard]] bool checkMoney(const MoneyData& price, bool open = true);
@@ -43,6 +46,8 @@ public:
     void startNextLevel() { startFirstLevel(); }
     /// Once a frame: lives that came due.
     void tick();
+    /// Tells the player, back on the map, that a level could not be loaded and cost no life.
+    void tellLevelFailed();
 
     void dispose() override;
 
@@ -59,7 +64,7 @@ private:
     void startComponent();
     void showMap();
     void startFirstLevel();
-    /// A first level that cannot be read leaves the player on the map, whose start window says so.
+    /// A first level that cannot be read leaves the player on the map, with a message.
     void firstLevelFailed(const std::string& message);
     void save(const Value& state);
 
@@ -75,6 +80,7 @@ private:
     /// The first screen waits for the silent synchronisation of a device that was synchronised before.
     bool awaitingSync_ = false;
     bool componentsInited_ = false;
+    bool shown_ = false;
 };
 
 } // namespace tovik

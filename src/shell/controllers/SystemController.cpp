@@ -111,9 +111,36 @@ void SystemController::setLoadingText(std::string text) {
     }
 }
 
+std::string SystemController::checkLayouts(const Value& layouts) {
+    if (!layouts.isArray() || layouts.empty()) {
+        return "the layouts are no list of documents";
+    }
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const Value& document = layouts[i];
+        const std::string which = "layout document " + std::to_string(i + 1);
+        if (!document.isObject() || !document["PROTOTYPE"].isObject()) {
+            return which + " has no \"PROTOTYPE\" object";
+        }
+        const Value& overriders = document["OVERRIDERS"];
+        if (!overriders.isNullish() && !overriders.isArray()) {
+            return which + ": \"OVERRIDERS\" is no list";
+        }
+        for (const Value& overrider : overriders.isArray() ? overriders.items() : Value::Array{}) {
+            if (!overrider.isObject()) {
+                return which + ": an overrider is no object";
+            }
+        }
+    }
+    return {};
+}
+
 void SystemController::initUi() {
     const Value layouts = gui_->content();
     gui_->unload();
+    if (const std::string fault = checkLayouts(layouts); !fault.empty()) {
+        fail(services_.applicationDirectory.string() + GUI_FILE + ": " + fault);
+        return;
+    }
     try {
         NeighbourViewTypes views = services_.views;
         views.starProgressbar = [](const Value& description) { return make<StarProgressbar>(description); };

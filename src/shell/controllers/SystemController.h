@@ -53,6 +53,9 @@ public:
 
     /// Ends the start: the message names the file and the fault.
     void fail(const std::string& message) const;
+    /// What is wrong with the shape of the layout file: it is a list of documents, each with its "PROTOTYPE" object
+    /// and, if any, its list of "OVERRIDERS" objects. Empty when nothing is.
+    [[nodiscard]] static std::string checkLayouts(const Value& layouts);
 
     void dispose() override;
 

@@ -26,7 +26,7 @@ void UIVariablesController::onAdded(Event& event) {
     }
     world_->addEventListener(MoneyDataEvent::MONEY_VALUE_CHANGE, this, &UIVariablesController::onMoneyChange);
     god->boosters().addEventListener(DataBaseEvent::CHANGE, this, &UIVariablesController::onBoostersChange);
-    onBoostersChange();
+    showAllBoosters();
 }
 
 void UIVariablesController::onMoneyChange() {
@@ -41,19 +41,33 @@ void UIVariablesController::onMoneyChange() {
     variables.setVariable(ui_variables::TEXTVAR_LIVES, Value(static_cast<double>(god->lives())));
 }
 
-void UIVariablesController::onBoostersChange() {
+void UIVariablesController::onBoostersChange(Event& event) {
+    // A record's own change shows that booster alone, so that reading many records stays linear; the collection's
+    // change, at the end of a read, shows them all.
+    if (const auto* booster = dynamic_cast<const UserBoosterData*>(event.target())) {
+        showBooster(*booster);
+        return;
+    }
+    showAllBoosters();
+}
+
+void UIVariablesController::showAllBoosters() {
     UserData* god = world_->god();
     if (god == nullptr) {
         return;
     }
     // Only the records there are: one made here, while the state is being read, would be saved with it.
-    for (UserBoosterData* booster : god->boosters().list()) {
-        const std::string name = std::string(ui_variables::TEXTVAR_PERK_AMOUNT_PREFIX) + booster->ident();
-        if (booster->num() == 0) {
-            UIVariablesManager::current().setVariable(name, Value("+"));
-        } else {
-            UIVariablesManager::current().setVariable(name, Value(static_cast<double>(booster->num())));
-        }
+    for (const UserBoosterData* booster : god->boosters().list()) {
+        showBooster(*booster);
+    }
+}
+
+void UIVariablesController::showBooster(const UserBoosterData& booster) {
+    const std::string name = std::string(ui_variables::TEXTVAR_PERK_AMOUNT_PREFIX) + booster.ident();
+    if (booster.num() == 0) {
+        UIVariablesManager::current().setVariable(name, Value("+"));
+    } else {
+        UIVariablesManager::current().setVariable(name, Value(static_cast<double>(booster.num())));
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace tovik {
 
+class UserBoosterData;
 class WorldData;
 
 /// Mirrors the player's diamonds, lives and booster stock into the live text variables "diamonds", "lives" and
@@ -21,7 +22,9 @@ protected:
 private:
     void onAdded(Event& event);
     void onMoneyChange();
-    void onBoostersChange();
+    void onBoostersChange(Event& event);
+    void showAllBoosters();
+    void showBooster(const UserBoosterData& booster);
 
     WorldData* world_;
 };

@@ -50,6 +50,10 @@ GameContainer& GameContainer::current() {
     return *frame;
 }
 
+GameContainer* GameContainer::made() {
+    return held().get();
+}
+
 void GameContainer::setContainer(const std::shared_ptr<DisplayObjectContainer>& container) {
     holder() = container;
 }
@@ -131,10 +135,15 @@ void GameContainer::onKeyDown(Event& event) {
     if (key == nullptr || key->keyCode() != 72 || !key->ctrlKey() || !key->shiftKey()) {
         return;
     }
-    const bool shown = !bottom_->visible();
-    for (const auto& group : {top_, bottom_, left_, right_}) {
-        group->setVisible(shown);
-    }
+    frameHidden_ = !frameHidden_;
+    layOut();
+}
+
+void GameContainer::showFrame(bool portrait, bool columns) {
+    top_->setVisible(portrait && !frameHidden_);
+    bottom_->setVisible(portrait && !frameHidden_);
+    left_->setVisible(!portrait && columns && !frameHidden_);
+    right_->setVisible(!portrait && columns && !frameHidden_);
 }
 
 void GameContainer::created() {
@@ -190,34 +199,38 @@ void GameContainer::layOut() {
         return;
     }
     const bool portrait = height >= width;
-    const float topHeight = portrait ? TOP_HEIGHT : 0;
-    const float bottomHeight = portrait ? BOTTOM_HEIGHT : 0;
+    const float fieldWidth = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
+    const float fieldHeight = static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT());
+    float topHeight = portrait ? TOP_HEIGHT : 0;
+    float bottomHeight = portrait ? BOTTOM_HEIGHT : 0;
+    const float scale = std::min(width / fieldWidth, (height - topHeight - bottomHeight) / fieldHeight);
+    if (portrait) {
+        // A window taller than the field and its bars: the bars grow by half the rest each, so that the field meets
+        // them with no band of nothing between.
+        const float spare = std::max(0.0f, height - topHeight - bottomHeight - fieldHeight * scale);
+        topHeight += spare / 2;
+        bottomHeight += spare / 2;
+    }
     const float mainHeight = height - topHeight - bottomHeight;
     // The root layer already stands at the screen's corner.
     setPosition(0, 0);
-    top_->setVisible(portrait);
-    bottom_->setVisible(portrait);
     if (topPlanks_) {
-        topPlanks_->setSize(width, TOP_HEIGHT);
+        topPlanks_->setSize(width, std::max(topHeight, TOP_HEIGHT));
         // Mirrored about its bottom edge, so that the bar still covers 0 to its height.
-        topPlanks_->setY(TOP_HEIGHT);
+        topPlanks_->setY(std::max(topHeight, TOP_HEIGHT));
     }
     if (bottomPlanks_) {
-        bottomPlanks_->setSize(width, BOTTOM_HEIGHT);
+        bottomPlanks_->setSize(width, std::max(bottomHeight, BOTTOM_HEIGHT));
     }
     bottom_->setY(topHeight + mainHeight);
     left_->setY(topHeight);
     right_->setY(topHeight);
 
-    const float fieldWidth = static_cast<float>(ApplicationProperties::GAME_FIELD_WIDTH());
-    const float fieldHeight = static_cast<float>(ApplicationProperties::GAME_FIELD_HEIGHT());
-    const float scale = std::min(width / fieldWidth, mainHeight / fieldHeight);
     placeholder_->setScale(scale);
     placeholder_->setPosition((width - fieldWidth * scale) / 2, topHeight + (mainHeight - fieldHeight * scale) / 2);
 
     const float column = portrait ? 0 : std::max(0.0f, (width - fieldWidth * scale) / 2);
-    left_->setVisible(column > 0);
-    right_->setVisible(column > 0);
+    showFrame(portrait, column > 0);
     right_->setX(width - column);
     for (const auto& image : {leftPlanks_, rightPlanks_}) {
         if (image) {
@@ -230,8 +243,8 @@ void GameContainer::layOut() {
             group->setSize(std::max(w, 1.0f), std::max(h, 1.0f));
         }
     };
-    fit(topButtons_, width, TOP_HEIGHT);
-    fit(bottomButtons_, width, BOTTOM_HEIGHT);
+    fit(topButtons_, width, std::max(topHeight, TOP_HEIGHT));
+    fit(bottomButtons_, width, std::max(bottomHeight, BOTTOM_HEIGHT));
     // The columns are laid out for a screen 768 high; a wider screen shrinks their pieces to keep them apart.
     const float shrink = std::min(1.0f, mainHeight / COLUMN_HEIGHT);
     for (const auto& group : {leftButtons_, rightButtons_}) {

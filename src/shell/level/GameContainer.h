@@ -16,7 +16,8 @@ class UIComponent;
 /// The frame around a running level, made at the first level and kept for the whole run: in portrait a wooden bar
 /// above the field and a higher one below it, in landscape wooden columns at its sides, the level screen's button
 /// groups where the layouts have them (the goal, the star bar, the points and the booster buttons), and the place of
-/// the field between them, scaled to fit and centred. Ctrl+Shift+H hides the bars and columns, for clean pictures.
+/// the field between them, scaled to fit and centred. Ctrl+Shift+H hides the frame of the current orientation (the bars
+/// in portrait, the columns in landscape), for clean pictures, and shows it again; the choice holds across a resize.
 class GameContainer final : public Sprite {
 public:
     static constexpr float TOP_HEIGHT = 150;
@@ -26,6 +27,8 @@ public:
 
     /// The frame, made on first use at the back of the holder.
     [[nodiscard]] static GameContainer& current();
+    /// The frame when it has been made, or none.
+    [[nodiscard]] static GameContainer* made();
     /// Where the frame puts itself: the component layer.
     static void setContainer(const std::shared_ptr<DisplayObjectContainer>& container);
     /// Lets go of the frame (at the end of the run).
@@ -41,6 +44,9 @@ public:
     /// Locks the buttons of the boosters that the player has not reached yet and frees the others. Runs whenever a
     /// field is put into the frame.
     void resetBoosters();
+    /// Whether the bars above and below the field show, and whether the columns beside it do.
+    [[nodiscard]] bool barsShown() const { return top_->visible() && bottom_->visible(); }
+    [[nodiscard]] bool columnsShown() const { return left_->visible() && right_->visible(); }
 
     void dispose() override;
 
@@ -53,6 +59,8 @@ private:
     void collectBoosters();
     void onAdded(Event& event);
     void onKeyDown(Event& event);
+    /// Shows the bars in portrait and the columns in landscape, unless the frame is hidden.
+    void showFrame(bool portrait, bool columns);
 
     std::shared_ptr<Sprite> top_;
     std::shared_ptr<Sprite> bottom_;
@@ -69,6 +77,8 @@ private:
     std::shared_ptr<UIComponent> leftButtons_;
     std::shared_ptr<UIComponent> rightButtons_;
     std::vector<BoosterButton*> boosters_;
+    /// Hidden by Ctrl+Shift+H.
+    bool frameHidden_ = false;
 };
 
 } // namespace tovik

@@ -134,20 +134,17 @@ void GamePrototypeController::construct() {
         log::error("The level {} was opened without its level file", args().ident());
         return;
     }
-    game_ = FieldAssembly::build(*level, Random::shared());
-    game_->ident = args().ident();
-    game_->addEventListener(GameSceneEvent::CLOSE, this, &GamePrototypeController::onNeedClose);
-    game_->addEventListener(GameSceneEvent::BUY_BOOSTER, this, &GamePrototypeController::onBuyBooster);
-    game_->addEventListener(GameSceneEvent::USE_BOOSTER, this, &GamePrototypeController::onUseBooster);
-    game_->addEventListener(GameSceneEvent::BUBBLES_ZERO, this, &GamePrototypeController::onBubblesZero);
-    game_->addEventListener(GameSceneEvent::END_GAME, this, &GamePrototypeController::onEndGame);
-    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT, this,
-                            &GamePrototypeController::onGameOverMonster);
-    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_FRAG, this, &GamePrototypeController::onSpiderMonster);
-    game_->addEventListener(GameSceneEvent::GAME_READY, this, &GamePrototypeController::onGameReady);
-    game_->addEventListener(GameSceneEvent::GAME_LOADED, this, &GamePrototypeController::onGameLoaded);
-    game_->addEventListener(TopPanelComponentEvent::CLOSE_BUTTON_CLICK, this, &GamePrototypeController::onCloseButton);
-    game_->initContent();
+    starting_ = true;
+    if (const UserData* god = UserData::current()) {
+        openedBefore_ = god->hasOpenedLevel();
+        lifeTimerBefore_ = god->lastLifeTimer();
+    }
+    try {
+        build(*level);
+    } catch (const std::exception& e) {
+        startFailed(e.what());
+        return;
+    }
     track("Level_Start", levelNumber(), NAN, "Level", args().ident());
 
     UserData* god = UserData::current();
@@ -167,6 +164,62 @@ void GamePrototypeController::construct() {
     }
     if (GameController* games = gameController(); games != nullptr && games->userController() != nullptr) {
         games->userController()->saveUser();
+    }
+}
+
+void GamePrototypeController::build(const LevelFile& level) {
+    game_ = FieldAssembly::build(level, Random::shared());
+    game_->ident = args().ident();
+    game_->addEventListener(GameSceneEvent::CLOSE, this, &GamePrototypeController::onNeedClose);
+    game_->addEventListener(GameSceneEvent::BUY_BOOSTER, this, &GamePrototypeController::onBuyBooster);
+    game_->addEventListener(GameSceneEvent::USE_BOOSTER, this, &GamePrototypeController::onUseBooster);
+    game_->addEventListener(GameSceneEvent::BUBBLES_ZERO, this, &GamePrototypeController::onBubblesZero);
+    game_->addEventListener(GameSceneEvent::END_GAME, this, &GamePrototypeController::onEndGame);
+    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT, this,
+                            &GamePrototypeController::onGameOverMonster);
+    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_FRAG, this, &GamePrototypeController::onSpiderMonster);
+    game_->addEventListener(GameSceneEvent::GAME_READY, this, &GamePrototypeController::onGameReady);
+    game_->addEventListener(GameSceneEvent::GAME_LOADED, this, &GamePrototypeController::onGameLoaded);
+    game_->addEventListener(TopPanelComponentEvent::CLOSE_BUTTON_CLICK, this, &GamePrototypeController::onCloseButton);
+    game_->initContent();
+}
+
+void GamePrototypeController::startFailed(const std::string& message) {
+    if (!starting_ || closed_) {
+        return;
+    }
+    starting_ = false;
+    closed_ = true;
+    log::error("The level {} cannot be played: {}", args().ident(), message);
+    endPlay();
+    AnimationClock::shared().cancelOwnedBy(this);
+    // Left on the next frame, outside whatever call of the field failed.
+    AnimationClock::shared().delayCall(this, Duration::frames(1), [this, message] { leaveFailedStart(message); });
+}
+
+void GamePrototypeController::leaveFailedStart(const std::string& message) {
+    if (UserData* god = UserData::current()) {
+        // The level never began: no life is at stake for it.
+        god->readExternal(Value::object({{"hasOpenedLevel", openedBefore_}, {"lastLifeTimer", lifeTimerBefore_}}));
+        if (GameController* games = gameController(); games != nullptr && games->userController() != nullptr) {
+            games->userController()->saveUser();
+        }
+    }
+    if (auto preloader = DialogManager::lastPreloader()) {
+        preloader->close();
+    }
+    disposeGame();
+    ComponentManager* components = Application::components();
+    if (components == nullptr || !components->isRegistered(ComponentRegistry::MAP)) {
+        if (SystemController* root = system()) {
+            root->fail(message);
+        }
+        return;
+    }
+    GameController* games = gameController();
+    components->destroy(ComponentRegistry::SCENE);
+    if (games != nullptr) {
+        games->tellLevelFailed();
     }
 }
 
@@ -202,6 +255,7 @@ void GamePrototypeController::onGameLoaded() {
 }
 
 void GamePrototypeController::onGameReady() {
+    starting_ = false;
     Application* application = Application::current();
     if (application != nullptr) {
         application->setBackground(false);
@@ -233,7 +287,27 @@ void GamePrototypeController::onEndGame() {
     if (view() != nullptr && game_) {
         const bool won = game_->gameOverStatus && *game_->gameOverStatus == "good";
         view()->showEndGame(won ? "good" : "bad_no_bubbles");
+        // A won level goes back to the map under its result window: the map's panel is built behind the closing
+        // line, so that its counters are in when the window first appears. The map itself is built only once the
+        // result is written, since its buttons show the player's progress.
+        ComponentManager* components = Application::components();
+        if (won && components != nullptr && components->isRegistered(ComponentRegistry::MAP) &&
+            components->isRegistered(ComponentRegistry::MAP_INTERFACE) &&
+            !components->take(ComponentRegistry::MAP_INTERFACE)) {
+            ComponentControllerInfo panel;
+            panel.baseController = args().baseController;
+            components->preload(ComponentRegistry::MAP_INTERFACE, panel);
+        }
     }
+}
+
+ComponentControllerInfo GamePrototypeController::mapArgs(const std::string& ident) const {
+    ComponentControllerInfo map;
+    map.baseController = args().baseController;
+    if (WorldData* world = GameServices::world()) {
+        map.focus = world->levelPrototypes().getProtoByIdent(ident);
+    }
+    return map;
 }
 
 void GamePrototypeController::rearm(int shots) {
@@ -621,12 +695,7 @@ void GamePrototypeController::destruct() {
     disposeGame();
     ComponentManager* components = Application::components();
     if (components != nullptr && components->isRegistered(ComponentRegistry::MAP)) {
-        ComponentControllerInfo map;
-        map.baseController = args().baseController;
-        if (WorldData* world = GameServices::world()) {
-            map.focus = world->levelPrototypes().getProtoByIdent(ident);
-        }
-        components->show(ComponentRegistry::MAP, map);
+        components->show(ComponentRegistry::MAP, mapArgs(ident));
     } else if (GameController* games = gameController()) {
         // Until the level map is there, the game goes on to the player's next open level.
         games->startNextLevel();

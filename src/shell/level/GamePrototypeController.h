@@ -14,6 +14,7 @@ namespace tovik {
 
 class Dialog;
 class GameController;
+struct LevelFile;
 class GamePrototypeComponent;
 class KeyPoll;
 class MoneyData;
@@ -41,6 +42,12 @@ public:
     void advance(double seconds);
     /// Writes the result, reports and saves, and takes the level's component down.
     void quitAndSave();
+    /// Whether the field is still being set up: from the level's start until it is ready to play.
+    [[nodiscard]] bool starting() const { return starting_; }
+    /// Content that only this level needs failed while its field was set up (`message` names the file and the
+    /// fault): the player goes back to the map with a message, and the start's stake of a life is taken back. Without
+    /// the map to go back to, the run ends as a start-up fault does.
+    void startFailed(const std::string& message);
 
     void destroy() override;
 
@@ -60,6 +67,8 @@ private:
     void onGameLoaded();
     void onGameReady();
     void onEndGame();
+    /// What the map is shown with after this level: centred on it.
+    [[nodiscard]] ComponentControllerInfo mapArgs(const std::string& ident) const;
     void onBubblesZero();
     void onGameOverMonster(Event& event);
     void onSpiderMonster(Event& event);
@@ -74,6 +83,9 @@ private:
     void rearm(int shots);
     void restart();
     void disposeGame();
+    /// Builds the field of the level and starts loading what it shows.
+    void build(const LevelFile& level);
+    void leaveFailedStart(const std::string& message);
     [[nodiscard]] LevelPlay currentPlay() const;
     /// Whether the play still takes offers: not lost, not over, not left.
     [[nodiscard]] bool offering() const;
@@ -89,6 +101,10 @@ private:
     int timeoutBubbleCounter_ = 0;
     double gameTimerCounter_ = 0;
     bool closed_ = false;
+    bool starting_ = false;
+    /// What the player's record held before the start staked a life on the level.
+    bool openedBefore_ = false;
+    double lifeTimerBefore_ = 0;
     DialogGroup play_ = kNoGroup;
     DialogGroup loss_ = kNoGroup;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "assets/store/Assets.h"
 #include "assets/store/EmbeddedFiles.h"
@@ -27,8 +26,6 @@ constexpr float kCap = 25;
 constexpr float kMiddle = 50;
 /// A star's centre stands this far above its mark place.
 constexpr float kStarLift = 10;
-/// Marks closer than this along the bar would hide one star behind the next: three quarters of a star.
-constexpr double kMarkGap = StarProgressbarStar::STAR_SIZE * 0.75;
 constexpr double kBurstSeconds = 0.2;
 constexpr int kBurstFrames = 60;
 
@@ -248,18 +245,8 @@ void StarProgressbar::onPointsChange() {
         return;
     }
     if (!placed_ && !state->starPercentages().empty()) {
+        // Each mark stands where the fill lights its star; the levels keep their thresholds a star apart.
         const auto& percentages = state->starPercentages();
-        std::vector<double> places(percentages.size());
-        for (std::size_t i = 0; i < percentages.size(); ++i) {
-            places[i] = lineSize_ - lineSize_ * percentages[i] / 100;
-        }
-        // Thresholds close together push the lower stars down the bar, so that no star hides behind the next; a star
-        // still lights by its points alone.
-        for (std::size_t i = places.size(); i-- > 1;) {
-            if (percentages[i - 1] <= percentages[i]) {
-                places[i - 1] = std::min(static_cast<double>(lineSize_), std::max(places[i - 1], places[i] + kMarkGap));
-            }
-        }
         for (std::size_t i = 0; i < percentages.size(); ++i) {
             if (i >= marks_.size()) {
                 auto mark = make<StarProgressbarStar>(static_cast<int>(i) + 1);
@@ -267,7 +254,8 @@ void StarProgressbar::onPointsChange() {
                 addChild(mark);
             }
             marks_[i]->setRotation(static_cast<float>(-turn_));
-            marks_[i]->setPosition({static_cast<float>(markX_), static_cast<float>(places[i])});
+            marks_[i]->setPosition(
+                {static_cast<float>(markX_), static_cast<float>(lineSize_ - lineSize_ * percentages[i] / 100)});
         }
         placed_ = true;
     }

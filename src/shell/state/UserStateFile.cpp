@@ -1,5 +1,7 @@
 #include "shell/state/UserStateFile.h"
 
+#include <algorithm>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -7,6 +9,12 @@
 #include "platform/io/Files.h"
 
 namespace tovik {
+namespace {
+
+/// The keys of which a state holds at least one: every state that the game writes holds them all.
+constexpr const char* PLAYER_KEYS[] = {"levels", "cash", "coin", "lives"};
+
+} // namespace
 
 UserStateFile::UserStateFile(std::filesystem::path applicationDirectory, std::filesystem::path storageDirectory,
                              BackgroundWriter& writer)
@@ -21,17 +29,38 @@ std::optional<Value> UserStateFile::parseState(const std::string& text, std::str
         }
         return std::nullopt;
     }
+    std::optional<Value> state;
     if (parsed->isArray()) {
         if (!parsed->empty() && (*parsed)[0].isObject()) {
-            return (*parsed)[0];
+            state = (*parsed)[0];
         }
     } else if (parsed->isObject()) {
-        return parsed;
+        state = std::move(parsed);
     }
-    if (error != nullptr) {
+    // An object that holds nothing of a player (an empty one) is no state, nor one whose levels are damaged: read,
+    // either would leave the player with none of them.
+    if (state && std::none_of(std::begin(PLAYER_KEYS), std::end(PLAYER_KEYS),
+                              [&](const char* key) { return state->has(key); })) {
+        if (error != nullptr) {
+            *error = "it holds nothing of a player";
+        }
+        return std::nullopt;
+    }
+    if (const Value* levels = state ? &(*state)["levels"] : nullptr; levels != nullptr && !levels->isUndefined()) {
+        const auto& entries = levels->isArray() ? levels->items() : Value::Array{};
+        if (!levels->isArray() ||
+            (!entries.empty() &&
+             std::none_of(entries.begin(), entries.end(), [](const Value& entry) { return entry.isObject(); }))) {
+            if (error != nullptr) {
+                *error = "its levels are no list of level entries";
+            }
+            return std::nullopt;
+        }
+    }
+    if (!state && error != nullptr) {
         *error = "it holds no user-state object";
     }
-    return std::nullopt;
+    return state;
 }
 
 void UserStateFile::setAside(const std::filesystem::path& file, const std::string& fault) {
@@ -52,6 +81,12 @@ void UserStateFile::setAside(const std::filesystem::path& file, const std::strin
 
 std::optional<Value> UserStateFile::readState(const std::filesystem::path& file, bool setAsideWhenBad) {
     if (!files::isFile(file)) {
+        // A folder, a pipe or a dangling link where the file should be would refuse every save: it goes aside too.
+        std::error_code failed;
+        const auto status = std::filesystem::symlink_status(file, failed);
+        if (setAsideWhenBad && !failed && status.type() != std::filesystem::file_type::not_found) {
+            setAside(file, "it is no file");
+        }
         return std::nullopt;
     }
     std::string fault;

@@ -42,7 +42,9 @@ public:
     /// Queues the write of a one-element list holding `state`.
     void save(const Value& state);
 
-    /// The user-state object of a file's text: element 0 of a list, or a bare object; none for anything else.
+    /// The user-state object of a file's text: element 0 of a list, or a bare object; none for anything else, and for a
+    /// state that holds none of "levels", "cash", "coin" and "lives", or whose "levels" is no list or a list that holds
+    /// no level entry at all.
     [[nodiscard]] static std::optional<Value> parseState(const std::string& text, std::string* error = nullptr);
 
     [[nodiscard]] std::filesystem::path stateFile() const { return storage_ / STATE_FILE_PATH; }

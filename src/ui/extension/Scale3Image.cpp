@@ -64,8 +64,14 @@ std::vector<SlicedImage::Piece> Scale3Image::layoutPieces() const {
     if (!(cross > 0)) {
         return pieces;
     }
+    // The middle shows as much of its picture as it has room for, at the ends' scale.
+    const auto [from, kept] = k > 0 ? middleOf(m, M / k) : std::pair<float, float>{0, m};
+    const Rect middle = !(kept < m) ? Rect{}
+                        : vertical  ? Rect{0, from, frameCross, kept}
+                                    : Rect{from, 0, kept, frameCross};
     const auto piece = [&](int region, float at, float size) {
-        pieces.push_back({region, vertical ? Rect{0, at, cross, size} : Rect{at, 0, size, cross}});
+        pieces.push_back(
+            {region, vertical ? Rect{0, at, cross, size} : Rect{at, 0, size, cross}, region == 1 ? middle : Rect{}});
     };
     if (F > 0) {
         piece(0, 0, F);

@@ -69,6 +69,19 @@ std::vector<SlicedImage::Piece> Scale9Image::layoutPieces() const {
         T += CH / 2;
         B += CH / 2;
     }
+    // The middle column and row show as much of their picture as they have room for, at the ends' scale.
+    const auto [cx, cw] = s > 0 ? middleOf(g.width, CW / s) : std::pair<float, float>{0, g.width};
+    const auto [cy, ch] = s > 0 ? middleOf(g.height, CH / s) : std::pair<float, float>{0, g.height};
+    const float columns[3] = {g.x, g.width, frame().width - g.x - g.width};
+    const float heights[3] = {g.y, g.height, frame().height - g.y - g.height};
+    const auto part = [&](int row, int column) {
+        const bool across = column == 1 && cw < g.width, down = row == 1 && ch < g.height;
+        if (!across && !down) {
+            return Rect{};
+        }
+        return Rect{column == 1 ? cx : 0, row == 1 ? cy : 0, column == 1 ? cw : columns[column],
+                    row == 1 ? ch : heights[row]};
+    };
     std::vector<Piece> pieces;
     pieces.reserve(9);
     const struct { float y, height; } rows[3] = {{0, T}, {T, CH}, {H - B, B}};
@@ -78,13 +91,13 @@ std::vector<SlicedImage::Piece> Scale9Image::layoutPieces() const {
         }
         const int first = row * 3;
         if (L > 0) {
-            pieces.push_back({first, {0, rows[row].y, L, rows[row].height}});
+            pieces.push_back({first, {0, rows[row].y, L, rows[row].height}, part(row, 0)});
         }
         if (CW > 0) {
-            pieces.push_back({first + 1, {L, rows[row].y, CW, rows[row].height}});
+            pieces.push_back({first + 1, {L, rows[row].y, CW, rows[row].height}, part(row, 1)});
         }
         if (R > 0) {
-            pieces.push_back({first + 2, {W - R, rows[row].y, R, rows[row].height}});
+            pieces.push_back({first + 2, {W - R, rows[row].y, R, rows[row].height}, part(row, 2)});
         }
     }
     return pieces;

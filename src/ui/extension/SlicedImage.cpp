@@ -11,6 +11,13 @@ Point SlicedImage::untrimmedSize(const Texture& source) {
                           : Point{source.regionWidth(), source.regionHeight()};
 }
 
+std::pair<float, float> SlicedImage::middleOf(float size, float drawn) {
+    if (!(drawn < size) || !(drawn > 0)) {
+        return {0, size};
+    }
+    return {(size - drawn) / 2, drawn};
+}
+
 std::shared_ptr<Texture> SlicedImage::cutCell(const std::shared_ptr<Texture>& source, Rect cell) {
     if (!source->frame()) {
         return Texture::fromRegion(source, cell);
@@ -130,6 +137,7 @@ void SlicedImage::validate() {
         }
         for (const Piece& piece : pieces_) {
             Image& image = *images_[piece.region];
+            image.setTexture(piece.part.isEmpty() ? region(piece.region) : cutCell(region(piece.region), piece.part));
             image.setSmoothing(smoothingMode());
             image.setColor(color_);
             image.setVisible(true);
@@ -166,20 +174,29 @@ void SlicedImage::render(Painter& painter) {
         if (t.isDisposed()) {
             continue;
         }
-        Rect r = piece.rect;
         const float w = t.regionWidth(), h = t.regionHeight();
         if (w <= 0 || h <= 0) {
             continue;
         }
-        if (const auto& frame = t.frame(); frame && frame->width > 0 && frame->height > 0) {
-            // Only the kept part of a trimmed cell is drawn, where it stood in the cell.
-            const float sx = r.width / frame->width, sy = r.height / frame->height;
-            r = {r.x - frame->x * sx, r.y - frame->y * sy, w * sx, h * sy};
+        // In the cell's points: the whole cell, the part of it that a trimmed cell keeps, and the part to show.
+        const auto& frame = t.frame();
+        const bool framed = frame && frame->width > 0 && frame->height > 0;
+        const Rect cell = framed ? Rect{0, 0, frame->width, frame->height} : Rect{0, 0, w, h};
+        const Rect kept = framed ? Rect{-frame->x, -frame->y, w, h} : Rect{0, 0, w, h};
+        const Rect part = piece.part.isEmpty() ? cell : piece.part;
+        const Rect shown = part.intersection(kept);
+        if (shown.isEmpty()) {
+            continue;
         }
-        const Vertex corners[4] = {{{r.x, r.y}, t.uvOf({0, 0}), color_},
-                                   {{r.x + r.width, r.y}, t.uvOf({w, 0}), color_},
-                                   {{r.x, r.y + r.height}, t.uvOf({0, h}), color_},
-                                   {{r.x + r.width, r.y + r.height}, t.uvOf({w, h}), color_}};
+        // Only the kept part of a trimmed cell is drawn, where it stood in the cell.
+        const float sx = piece.rect.width / part.width, sy = piece.rect.height / part.height;
+        const Rect r{piece.rect.x + (shown.x - part.x) * sx, piece.rect.y + (shown.y - part.y) * sy, shown.width * sx,
+                     shown.height * sy};
+        const float u0 = shown.x - kept.x, v0 = shown.y - kept.y, u1 = u0 + shown.width, v1 = v0 + shown.height;
+        const Vertex corners[4] = {{{r.x, r.y}, t.uvOf({u0, v0}), color_},
+                                   {{r.x + r.width, r.y}, t.uvOf({u1, v0}), color_},
+                                   {{r.x, r.y + r.height}, t.uvOf({u0, v1}), color_},
+                                   {{r.x + r.width, r.y + r.height}, t.uvOf({u1, v1}), color_}};
         painter.drawQuad(&t, corners, smoothingMode());
     }
 }

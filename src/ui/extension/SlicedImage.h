@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -16,11 +17,19 @@ namespace tovik {
 /// each piece is a child image, kept while the textures stay.
 class SlicedImage : public DisplayObjectContainer {
 public:
-    /// One piece as laid out: which region of the cut it shows, stretched over `rect`.
+    /// One piece as laid out: which region of the cut it shows, stretched over `rect`. A stretching part drawn
+    /// smaller than its picture shows only the middle of it (`part`, in the region's untrimmed points; empty for the
+    /// whole), one to one with the ends: squeezed, it would be drawn from a coarse mipmap, blurred and lighter than
+    /// its ends.
     struct Piece {
         int region = 0;
         Rect rect;
+        Rect part{};
     };
+
+    /// The middle `drawn` points of a stretching part `size` points long, as its start and length; all of it when
+    /// it is drawn at least that long.
+    [[nodiscard]] static std::pair<float, float> middleOf(float size, float drawn);
 
     [[nodiscard]] float width() const override { return width_; }
     [[nodiscard]] float height() const override { return height_; }

@@ -184,7 +184,10 @@ void UIComponent::setUIPosition() {
         setScaleY(static_cast<float>(scaleY() * wantedScaleY_));
     }
     setFitScreen();
-    setAlpha(static_cast<float>(config_->alpha));
+    // Only an alpha that the layout gives is put back at each pass: one that the code fades is left to it.
+    if (p.hasProperty("alpha")) {
+        setAlpha(static_cast<float>(config_->alpha));
+    }
     if (p.hasProperty("visible")) {
         setVisible(p.readBoolean("visible"));
     }
@@ -326,9 +329,11 @@ void UIComponent::setFitScreen() {
         roomW = cut(roomW / up->scaleX());
         roomH = cut(roomH / up->scaleY());
     }
-    const double scale = std::min(roomW / bounds.width, roomH / bounds.height) * fit_;
-    setScaleX(static_cast<float>(scale));
-    setScaleY(static_cast<float>(scale));
+    const auto scale = static_cast<float>(std::min(roomW / bounds.width, roomH / bounds.height) * fit_);
+    setScaleX(scale);
+    setScaleY(scale);
+    // The parent placed this view by its size before the fit: it places it again, centred at its new size.
+    notifyParentLayout();
 }
 
 void UIComponent::collect(const std::function<bool(const UIComponent&)>& test, std::vector<UIComponent*>& out,

@@ -9,6 +9,7 @@
 #include "model/levels/UserLevelCollection.h"
 #include "model/support/ModelWorld.h"
 #include "model/tree/DataEvents.h"
+#include "platform/core/Loose.h"
 
 namespace tovik {
 namespace {
@@ -83,8 +84,11 @@ TEST(BoosterStock, TheLimitCutsTheStockOfAUserOnly) {
     EXPECT_EQ(ear->count, 2);
     player->boosters().getBoosterByIdent("12").setNum(1000);
     EXPECT_EQ(player->boosters().getBoosterByIdent("12").num(), 1000);
+    // A stock never goes below nothing, nor wraps past the ceiling.
     player->boosters().getBoosterByIdent("0").setNum(-3);
-    EXPECT_EQ(player->boosters().getBoosterByIdent("0").num(), -3);
+    EXPECT_EQ(player->boosters().getBoosterByIdent("0").num(), 0);
+    player->boosters().getBoosterByIdent("12").readExternal(parse(R"({"num": 99999999999})"));
+    EXPECT_EQ(player->boosters().getBoosterByIdent("12").num(), loose::MAX_AMOUNT);
 
     auto loose = make<UserBoosterData>();
     loose->readExternal(parse(R"({"ident": "11", "num": 9})"));

@@ -91,14 +91,15 @@ TEST(LevelProgress, ServerEntriesReplaceLocalValuesAndUnknownLevelsAreDropped) {
     EXPECT_EQ(third.starsNum(), 1);
     EXPECT_EQ(third.attempts(), 1);
     EXPECT_EQ(player->levels().getLevelByIdent("99"), nullptr);
-    EXPECT_EQ(player->levels().numChildren(), 1);
+    // The pass of level 3 counts the two before it as passed.
+    EXPECT_EQ(player->levels().numChildren(), 3);
 }
 
 TEST(LevelProgress, OnlyTheRunFromLevelOneIsOpenAndWritten) {
     ModelWorld game(12);
     auto player = game.addPlayer("p", parse(R"({"levels": [
         {"ident": "1", "points": 10, "starsNum": 1}, {"ident": "2", "points": 10, "starsNum": 2},
-        {"ident": "5", "points": 0, "starsNum": 0}, {"ident": "10", "points": 70, "starsNum": 3}]})"));
+        {"ident": "3", "points": 0, "starsNum": 0}, {"ident": "5", "points": 0, "starsNum": 0}]})"));
     EXPECT_EQ(numbers(player->levels().unlocked()), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(player->levels().getLevelByIdent("5")->isUnlocked());
     Value out = Value::object();
@@ -106,6 +107,11 @@ TEST(LevelProgress, OnlyTheRunFromLevelOneIsOpenAndWritten) {
     EXPECT_EQ(json::stringify(out["levels"]), R"([{"ident":"1","points":10,"starsNum":1,"attempts":0},)"
                                               R"({"ident":"2","points":10,"starsNum":2,"attempts":0},)"
                                               R"({"ident":"3","points":0,"starsNum":0,"attempts":0}])");
+
+    // A passed level beyond a gap was reached through the levels of the gap: none of it is lost.
+    auto beyond = game.addUser("beyond", parse(R"({"levels": [{"ident": "1", "starsNum": 1},
+        {"ident": "10", "points": 70, "starsNum": 3}]})"));
+    EXPECT_EQ(numbers(beyond->levels().unlocked()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 
     auto fresh = game.addUser("nobody");
     Value empty = Value::object();

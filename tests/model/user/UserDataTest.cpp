@@ -8,6 +8,7 @@
 #include "model/tree/DataEvents.h"
 #include "model/user/MoneyData.h"
 #include "model/user/UserSettings.h"
+#include "platform/core/Loose.h"
 
 namespace tovik {
 namespace {
@@ -55,10 +56,15 @@ TEST(UserData, OwnKeysConvertByTheirFieldsType) {
     const Case cases[] = {
         {R"({"lives": 7})", "lives", 5},
         {R"({"lives": "3"})", "lives", 3},
-        {R"({"lives": -2.7})", "lives", -2},
+        {R"({"lives": -2.7})", "lives", 0},
         {R"({"lives": null})", "lives", 0},
         {R"({"lives": "three"})", "lives", 0},
-        {R"({"cash": 4294967297})", "cash", 1},
+        // Amounts stop at 0 and at the ceiling instead of wrapping round.
+        {R"({"cash": 4294967297})", "cash", loose::MAX_AMOUNT},
+        {R"({"cash": 2147483648})", "cash", loose::MAX_AMOUNT},
+        {R"({"cash": -500})", "cash", 0},
+        {R"({"coin": 1e300})", "coin", loose::MAX_AMOUNT},
+        {R"({"coin": "12abc"})", "coin", 0},
         {R"({"lastPurchasedSalePack": "1"})", "lastPurchasedSalePack", 1},
         {R"({"lastPurchasedSalePack": "x"})", "lastPurchasedSalePack", 0},
         {R"({"lastPurchasedSalePack": 2.9})", "lastPurchasedSalePack", 2},

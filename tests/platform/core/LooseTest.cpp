@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,45 @@ TEST(Json, RoundTripKeepsOrderAndKinds) {
     EXPECT_EQ(json::stringify(*value), text);
     EXPECT_EQ((*value)["a"][3].numberOr(0), 2.5);
     EXPECT_TRUE((*value)["missing"]["deeper"].isUndefined());
+}
+
+// Every amount from outside goes through one check: within 0 and its ceiling, never wrapped; a gift below 0 or no
+// number at all is refused; a sum stops at the ceiling.
+TEST(Loose, AmountsStayWithinZeroAndTheirCeiling) {
+    struct Case {
+        Value value;
+        std::int32_t ceiling;
+        std::int32_t amount;
+        std::optional<std::int32_t> gift;
+    };
+    const Case cases[] = {
+        {Value(12), loose::MAX_AMOUNT, 12, 12},
+        {Value(12.9), loose::MAX_AMOUNT, 12, 12},
+        {Value("7"), loose::MAX_AMOUNT, 7, 7},
+        {Value(2147483647), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(2147483648.0), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(1e308), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(std::numeric_limits<double>::infinity()), loose::MAX_AMOUNT, loose::MAX_AMOUNT, loose::MAX_AMOUNT},
+        {Value(-500), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(-0.5), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(-1e308), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value("abc"), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(nullptr), loose::MAX_AMOUNT, 0, 0},
+        {Value::array(), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(std::numeric_limits<double>::quiet_NaN()), loose::MAX_AMOUNT, 0, std::nullopt},
+        {Value(-7), 3, 0, std::nullopt},
+        {Value(4), 3, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = json::stringify(c.value);
+        EXPECT_EQ(loose::checkedAmount(c.value, "test", c.ceiling), c.amount) << shown;
+        EXPECT_EQ(loose::checkedGift(c.value, "test", c.ceiling), c.gift) << shown;
+    }
+    EXPECT_EQ(loose::addAmount(loose::MAX_AMOUNT, loose::MAX_AMOUNT), loose::MAX_AMOUNT);
+    EXPECT_EQ(loose::addAmount(2147483647, 2147483647.0), loose::MAX_AMOUNT);
+    EXPECT_EQ(loose::addAmount(10, -500), 0);
+    EXPECT_EQ(loose::addAmount(4, 3, 5), 5);
+    EXPECT_EQ(loose::addAmount(4, std::numeric_limits<double>::quiet_NaN()), 4);
 }
 
 TEST(Json, BadTextSaysWhere) {

@@ -44,6 +44,34 @@ TEST(Bot, NeverSettlesBesideAFlower) {
         << "settled at " << choice->cell.row << "," << choice->cell.column;
 }
 
+TEST(Bot, AWeakerPlayerDrawsAmongTheBetterShotsTheSameWayForTheSameSeedAndNeverBesideAFlower) {
+    const auto wall = snapshotText(kWall, {"2", "0"});
+    const auto best = Bot(1).choose(wall);
+    ASSERT_TRUE(best);
+    BotSettings weaker;
+    weaker.choices = 3;
+    int others = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const auto choice = Bot(seed, weaker).choose(wall);
+        const auto again = Bot(seed, weaker).choose(wall);
+        ASSERT_TRUE(choice && again);
+        EXPECT_EQ(choice->cell, again->cell) << seed;
+        EXPECT_EQ(choice->type, again->type) << seed;
+        others += choice->cell != best->cell || choice->type != best->type ? 1 : 0;
+    }
+    EXPECT_GT(others, 0) << "twelve seeds all took the best shot";
+    EXPECT_LT(others, 12) << "no seed took the best shot";
+
+    const auto flowers =
+        snapshotText({"1 1 1 1 1 1 1 1 1 1 1", " 0 0 . . . . . . . .", ". flower flower . . . . . . . ."}, {"0", "0"});
+    weaker.choices = 8;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const auto choice = Bot(seed, weaker).choose(flowers);
+        ASSERT_TRUE(choice);
+        EXPECT_FALSE(Board(flowers).settle(choice->cell, choice->type).flower) << seed;
+    }
+}
+
 TEST(Bot, FiresNothingFromAnEmptyCannon) {
     EXPECT_FALSE(Bot().choose(snapshotText(kWall, {})));
 }
