@@ -123,9 +123,17 @@ TEST(LevelFile, RefusesBadFilesNamingTheFileAndTheFault) {
         std::string text;
         std::string fault;
     };
+    std::string deepXml;
+    for (int i = 0; i < 100000; ++i) {
+        deepXml += "<a>";
+    }
+    for (int i = 0; i < 100000; ++i) {
+        deepXml += "</a>";
+    }
     for (const auto& [text, fault] : std::vector<Case>{
              {"<xml><config>", "not well-formed XML"},
              {"", "not well-formed XML"},
+             {"<xml>" + deepXml + "</xml>", "nests deeper than 256 levels"},
              {"<xml><cannon balls=\"3\"/><balls><line/></balls></xml>", "no <stars>"},
              {"<xml><stars star2=\"5\"/><cannon balls=\"3\"/><balls><line/></balls></xml>", "no star1"},
              {"<xml><stars star1=\"x\"/><cannon balls=\"3\"/><balls><line/></balls></xml>", "star1 is not a number"},

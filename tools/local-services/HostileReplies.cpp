@@ -83,7 +83,7 @@ const std::vector<std::string>& hostileKinds() {
     return kinds;
 }
 
-const std::string& hostileKindFor(const std::string& endpoint, int run) {
+std::string hostileKindFor(const std::string& endpoint, int run) {
     // The endpoints that the game calls, each a step apart, so that no two meet the same kind in one run.
     static const std::vector<std::string> endpoints{"fb/auth",
                                                     "player/sync",
@@ -103,6 +103,14 @@ const std::string& hostileKindFor(const std::string& endpoint, int run) {
                                                     "server/promobanner",
                                                     "promo/banner.png"};
     const auto& kinds = hostileKinds();
+    const auto count = static_cast<int>(kinds.size());
+    // The authorisation opens the way to the rest: it has runs of its own, so that in the others the rest is reached.
+    if ((endpoint == "fb/auth") != (run >= count)) {
+        return {};
+    }
+    if (run >= count) {
+        return kinds[static_cast<std::size_t>(run - count) % kinds.size()];
+    }
     const auto found = std::find(endpoints.begin(), endpoints.end(), endpoint);
     const std::size_t step = found != endpoints.end() ? static_cast<std::size_t>(found - endpoints.begin())
                                                       : std::hash<std::string>{}(endpoint);

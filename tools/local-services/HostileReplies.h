@@ -13,9 +13,9 @@ namespace tovik::peer {
 /// "loop", "away", "slow", "html", "longText", "bytes", "failDeep".
 [[nodiscard]] const std::vector<std::string>& hostileKinds();
 
-/// The kind that a run picks for an endpoint, so that over as many runs as there are kinds every endpoint meets
-/// every kind once.
-[[nodiscard]] const std::string& hostileKindFor(const std::string& endpoint, int run);
+/// The kind that a run picks for an endpoint, or "" for a good reply. Over twice as many runs as there are kinds every
+/// endpoint meets every kind once: the authorisation in the second half, alone, and the rest in the first.
+[[nodiscard]] std::string hostileKindFor(const std::string& endpoint, int run);
 
 /// Turns the good reply in `response` into one of that kind, or into a plain failure for "fail". `stranger` is the
 /// address of another host, for the redirects that lead away.

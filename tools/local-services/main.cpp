@@ -196,6 +196,9 @@ private:
             return {};
         }
         const std::string kind = failFirst_ ? "fail" : tovik::peer::hostileKindFor(endpoint, hostileRun_);
+        if (kind.empty()) {
+            return {};
+        }
         if (data_) {
             std::ofstream(*data_ / "hostile.log", std::ios::app) << endpoint << " " << kind << "\n";
         }

@@ -39,7 +39,8 @@ TEST(LocalStores, ValuesSurviveARestartOnceFlushed) {
 
 TEST(LocalStores, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     TempFolder folder;
-    for (const char* damaged : {"{\"history\": [", "[1, 2]"}) {
+    const std::string deep = "{\"history\": " + std::string(300000, '[') + std::string(300000, ']') + "}";
+    for (const std::string& damaged : {std::string("{\"history\": ["), std::string("[1, 2]"), deep}) {
         ASSERT_TRUE(files::writeAtomically(folder / "console.json", viewOf(damaged)));
         LogCapture log;
         BackgroundWriter writer;
@@ -49,6 +50,7 @@ TEST(LocalStores, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(console->data().isObject());
         EXPECT_TRUE(console->data().empty());
         EXPECT_TRUE(log.contains("console.json")) << log.all();
+        EXPECT_TRUE(damaged != deep || log.contains("nests deeper than 256 levels")) << log.all();
         EXPECT_FALSE(files::isFile(folder / "console.json"));
         int asideCount = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
