@@ -241,13 +241,16 @@ bool operator==(const Value::Members& a, const Value::Members& b) {
 }
 
 const Value* Value::Members::find(std::string_view key) const {
+    if (!positions_.empty()) {
+        const auto at = positions_.find(key);
+        return at == positions_.end() ? nullptr : &entries_[at->second].second;
+    }
     auto it = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& e) { return e.first == key; });
     return it == entries_.end() ? nullptr : &it->second;
 }
 
 Value* Value::Members::find(std::string_view key) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& e) { return e.first == key; });
-    return it == entries_.end() ? nullptr : &it->second;
+    return const_cast<Value*>(std::as_const(*this).find(key));
 }
 
 Value& Value::Members::operator[](std::string_view key) {
@@ -255,6 +258,11 @@ Value& Value::Members::operator[](std::string_view key) {
         return *found;
     }
     entries_.emplace_back(std::string(key), Value());
+    if (!positions_.empty()) {
+        positions_.emplace(entries_.back().first, entries_.size() - 1);
+    } else if (entries_.size() >= INDEXED_FROM) {
+        reindex();
+    }
     return entries_.back().second;
 }
 
@@ -264,7 +272,21 @@ bool Value::Members::erase(std::string_view key) {
         return false;
     }
     entries_.erase(it);
+    if (!positions_.empty()) {
+        reindex();
+    }
     return true;
+}
+
+void Value::Members::reindex() {
+    positions_.clear();
+    if (entries_.size() < INDEXED_FROM) {
+        return;
+    }
+    positions_.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        positions_.emplace(entries_[i].first, i);
+    }
 }
 
 } // namespace tovik

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -134,7 +135,19 @@ public:
     friend bool operator==(const Members& a, const Members& b);
 
 private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    /// From this many members on, an object finds them through an index: a search along the list would make reading
+    /// an object of many members (a store, a reply) quadratic.
+    static constexpr std::size_t INDEXED_FROM = 16;
+    void reindex();
+
     std::vector<Entry> entries_;
+    /// Where each member stands in `entries_`, the first of a name where a name stands twice; empty below
+    /// `INDEXED_FROM` members.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> positions_;
 };
 
 } // namespace tovik

@@ -188,5 +188,34 @@ TEST(Value, CopiesAreIndependent) {
     EXPECT_EQ(b["list"].size(), 1u);
 }
 
+// An object of many members, as a store or a reply may bring, keeps its order, finds each member, and stays right as
+// members go, come and are copied.
+TEST(Value, AnObjectOfManyMembersFindsEachAndKeepsItsOrder) {
+    std::string text = "{";
+    for (int i = 0; i < 20000; ++i) {
+        text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    auto parsed = json::parse(text + ",\"k5\":-1}");
+    ASSERT_TRUE(parsed);
+    Value& object = *parsed;
+    ASSERT_EQ(object.size(), 20000u) << "a name given twice stands once";
+    EXPECT_EQ(object["k5"].numberOr(0), -1) << "the later of a name given twice holds";
+    EXPECT_EQ(object["k19999"].numberOr(0), 19999);
+    EXPECT_TRUE(object.erase("k3"));
+    EXPECT_FALSE(object.erase("k3"));
+    EXPECT_TRUE(object["k3"].isUndefined());
+    EXPECT_EQ(object["k4"].numberOr(0), 4) << "the members after an erased one are found where they moved";
+    EXPECT_EQ(object.members().begin()->first, "k0");
+    EXPECT_EQ((object.members().end() - 1)->first, "k3") << "asked for, it was appended";
+    Value copy = object;
+    copy["k7"] = "seven";
+    EXPECT_EQ(object["k7"].numberOr(0), 7);
+    EXPECT_EQ(copy["k7"].textOr(""), "seven");
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_TRUE(copy.erase("k" + std::to_string(19999 - i)));
+    }
+    EXPECT_EQ(copy["k100"].numberOr(0), 100);
+}
+
 } // namespace
 } // namespace tovik
