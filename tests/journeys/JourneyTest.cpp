@@ -373,6 +373,9 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
     const fs::path content = folder.path() / "content";
     fs::copy(TOVIK_CONTENT_DIR, content, fs::copy_options::recursive);
     ASSERT_TRUE(files::writeAtomically(content / "data/levels/001.xml", bytesOf("<level")));
+    // A player past the first level, whose Play leads to the map (a new player's leads into the level, and from its
+    // failure back to the map with a message).
+    writeSeedPastTheFirstLevel(storage);
     const DriveRun run = drive(journey("broken_level.drive"), storage, {}, content);
     ASSERT_EQ(run.exit, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 3u);
@@ -385,8 +388,7 @@ TEST_F(Journey, ALevelFileThatCannotBeReadLeavesTheStartWindowOpenWithItsPlayBut
         EXPECT_NE(run.states[i]["errors"][i].textOr("").find("Level info file does not loaded correctly!"),
                   std::string::npos);
     }
-    // The start button, the message's button, and both presses of Play.
-    EXPECT_EQ(run.states[1]["actions"].size(), 4u) << "the second press was taken: the button works again";
+    EXPECT_EQ(run.states[1]["actions"].size(), 3u) << "the second press was taken: the button works again";
     EXPECT_NE(run.errors.find("Level info file does not loaded correctly! Level 1 "), std::string::npos) << run.errors;
     EXPECT_TRUE(run.states[2]["dialogs"].empty());
 }
