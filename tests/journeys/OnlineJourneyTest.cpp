@@ -281,16 +281,8 @@ TEST_P(HostileServer, NeitherCrashNorHangNorBendsAnAmountNorLosesALevel) {
         return amount >= 0 && amount <= 2147483647.0 &&
                amount == static_cast<double>(static_cast<std::int64_t>(amount));
     };
-    // Each state gives the slowest frame since the one before: the second, all the online part. Thousands of friends
-    // or mails, and mails of long texts, still take seconds to take in under the sanitizers; until they are bounded
-    // further, those runs are not held to it.
-    const std::string served = peer.file("hostile.log");
-    const bool unbounded = served.find("friends many") != std::string::npos ||
-                           served.find("mail/list many") != std::string::npos ||
-                           served.find("mail/list longText") != std::string::npos;
-    if (!unbounded) {
-        EXPECT_LT(run.states[1]["slowestFrameMs"].numberOr(1e9), 5000) << "no frame hangs";
-    }
+    // Each state gives the slowest frame since the one before: the second, all the online part.
+    EXPECT_LT(run.states[1]["slowestFrameMs"].numberOr(1e9), 5000) << "no frame hangs";
     for (const Value& state : run.states) {
         EXPECT_TRUE(sound(number(state, "player", "cash"))) << number(state, "player", "cash");
         EXPECT_TRUE(sound(number(state, "player", "lives"))) << number(state, "player", "lives");

@@ -379,7 +379,10 @@ void ServerControllerMobile::onGuardedReply(const std::string& ident, const std:
         return;
     }
     if (answers) {
-        raise(ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, ident, false, reply.text()));
+        // The mail list goes on as the value already read, so that a long list is not read twice in one frame; the
+        // other answers keep their text.
+        Value data = ident == EVENT_SERVER_CHECK_GIFTS ? std::move(parsed) : Value(reply.text());
+        raise(ServerControllerEvent(ServerControllerEvent::REQUEST_COMPLETE, ident, false, std::move(data)));
     }
 }
 

@@ -184,13 +184,13 @@ TEST_F(ServerClientTest, TokenGuardedRequestsEscapeEverySegmentAndNeverLogTheTok
         }
     }
 
-    // The mail list arrives as its text; the failed gift is answered with no ident. The requests run side by side,
-    // so their answers come in any order.
+    // The mail list arrives as the value read, not to be read again; the failed gift is answered with no ident. The
+    // requests run side by side, so their answers come in any order.
     std::vector<std::string> idents;
     for (const auto& a : answers) {
         idents.push_back(a.ident().value_or("(failed " + a.failedIdent().value_or("?") + ")"));
         if (a.answers("checkGifts")) {
-            EXPECT_EQ(a.data(), Value(R"([{"mid":"7"}])"));
+            EXPECT_EQ(a.data(), json::parse(R"([{"mid":"7"}])").value_or(Value()));
         }
     }
     std::sort(idents.begin(), idents.end());

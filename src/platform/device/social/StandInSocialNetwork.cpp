@@ -138,6 +138,12 @@ void StandInSocialNetwork::fetch(RequestId id, const std::string& path) {
     HttpRequest request = HttpRequest::get(graphAddress_ + "/" + path.substr(path.starts_with('/') ? 1 : 0));
     request.headers.emplace_back("Authorization", "Bearer " + token_);
     http_.send(request, *this, [this, id, plain](const HttpReply& reply) {
+        if (reply.ok() && reply.body.size() > MAX_GRAPH_REPLY_BYTES) {
+            log::warn("Stand-in social network: the graph read of {} brought {} bytes, more than {}; refused", plain,
+                      reply.body.size(), MAX_GRAPH_REPLY_BYTES);
+            raise(SocialEvent(SocialEvent::GRAPH_FAILED, id, "too large", plain));
+            return;
+        }
         std::optional<Value> parsed = reply.ok() ? json::parse(reply.text()) : std::nullopt;
         if (!parsed || !parsed->isObject() || parsed->has("error")) {
             log::debug("Stand-in social network: the graph read of {} failed: {}", plain,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     /// comes from the deployment's settings.
     static constexpr const char* LOGIN_STORE = "standInSocial";
     static constexpr const char* LOGGED_IN_KEY = "loggedIn";
+    /// The largest graph reply that is read: a profile is a few hundred bytes, so this holds thousands of friends;
+    /// a larger one is refused as a failed read instead of holding a frame for seconds.
+    static constexpr std::size_t MAX_GRAPH_REPLY_BYTES = 512u << 10;
 
     /// `graphAddress` is the deployment's graph address; `token` the access token that its login gives.
     StandInSocialNetwork(HttpClient& http, std::string graphAddress, std::string token, TimerService* timers = nullptr);
