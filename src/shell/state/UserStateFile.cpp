@@ -90,7 +90,7 @@ std::optional<Value> UserStateFile::readState(const std::filesystem::path& file,
         return std::nullopt;
     }
     std::string fault;
-    auto text = files::readText(file, &fault);
+    auto text = files::readText(file, &fault, MAX_STATE_BYTES);
     std::optional<Value> state;
     if (text) {
         state = parseState(*text, &fault);

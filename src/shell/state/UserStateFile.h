@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,10 @@ class UserStateFile {
 public:
     static constexpr const char* STATE_FILE_PATH = "data/state.json";
     static constexpr const char* PREVIOUS_FILE_PATH = "data/state.previous.json";
+    /// The most that a saved state may hold. What the player's record keeps is bounded far below this (a full game
+    /// saves some tens of kilobytes); a larger file is damage and goes aside unread, as reading it would hold up the
+    /// start for seconds.
+    static constexpr std::size_t MAX_STATE_BYTES = 4u << 20;
 
     /// What a load found.
     struct Loaded {
