@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/resources/TextureResource.h"
+#include "map/MapEvent.h"
 #include "map/elements/MapTile.h"
 #include "platform/core/Errors.h"
 #include "platform/display/DisplayEvents.h"
@@ -37,8 +38,10 @@ void Map::created() {
     addEventListener(display_events::ADDED_TO_STAGE, this, [this](Event& event) {
         if (event.target() == this) {
             placeTiles();
+            awaitArrival();
         }
     });
+    addEventListener(MapEvent::RESTORE, this, [this](Event&) { awaitArrival(); });
     addEventListener(display_events::REMOVED_FROM_STAGE, this, [this](Event& event) {
         if (event.target() != this) {
             return;
@@ -68,9 +71,40 @@ void Map::placeTiles() {
     }
 }
 
+void Map::awaitArrival() {
+    removeEventListener(display_events::ENTER_FRAME, this, &Map::onArrivalFrame);
+    addEventListener(display_events::ENTER_FRAME, this, &Map::onArrivalFrame);
+}
+
+void Map::onArrivalFrame() {
+    removeEventListener(display_events::ENTER_FRAME, this, &Map::onArrivalFrame);
+    if (!viewportSet_ || !isOnStage()) {
+        return;
+    }
+    // Every file is read and its decoding started before the first is waited for: the workers decode side by side.
+    std::vector<MapTile*> arriving;
+    for (MapTile* tile : tiles_) {
+        const std::optional<Rect> area = tile->area();
+        if (area && area->intersects(viewport_) && !tile->image()) {
+            arriving.push_back(tile);
+            tile->fetchNow();
+        }
+    }
+    for (MapTile* tile : arriving) {
+        tile->arriveNow();
+    }
+}
+
 bool Map::picturesPending() const {
     return std::any_of(tiles_.begin(), tiles_.end(),
                        [](const MapTile* t) { return t->isNear() && t->resource() && t->resource()->isProcessing(); });
+}
+
+int Map::bareTilesInView() const {
+    return static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [this](const MapTile* t) {
+        const std::optional<Rect> area = t->area();
+        return area && area->intersects(viewport_) && !t->image();
+    }));
 }
 
 int Map::nearTiles() const {

@@ -18,6 +18,9 @@ class MapTile;
 /// The background tiles that know their extent hold their pictures only while the map is on the stage and they lie
 /// within a quarter of the view's height of it; they give them back once they are more than a whole view's height
 /// away, or the map leaves the stage. So a screen's worth of land, and the lands beside it, are held, not all of them.
+/// Pictures come in on workers as the view nears them, except in the frame in which the map comes on the stage or
+/// back from an unload: the tiles in view then get theirs before that frame is drawn, so that the map never first
+/// shows without its land.
 class Map : public Sprite {
 public:
     /// How finely each layer's index splits the map, in map units.
@@ -45,6 +48,8 @@ public:
     [[nodiscard]] int nearTiles() const;
     /// Whether a tile near the view is still loading its picture.
     [[nodiscard]] bool picturesPending() const;
+    /// The tiles in view that have no picture to show.
+    [[nodiscard]] int bareTilesInView() const;
 
     /// Elements go onto layers only.
     DisplayObject& addChild(const std::shared_ptr<DisplayObject>& child);
@@ -59,6 +64,9 @@ protected:
 private:
     /// Tells each tile whether it is near the view.
     void placeTiles();
+    /// The next frame's step brings the pictures of the tiles in view in before it is drawn.
+    void awaitArrival();
+    void onArrivalFrame();
 
     std::shared_ptr<Rect> bounds_;
     Rect viewport_;

@@ -336,17 +336,21 @@ TEST_F(Journey, TheMapLeadsIntoTheFirstLevelAndTheLevelsEndComesBackToTheMap) {
     writeSeedPastTheFirstLevel(storage);
     const DriveRun run = drive(journey("map_round.drive"), storage);
     ASSERT_EQ(run.exit, 0) << run.errors;
-    ASSERT_EQ(run.states.size(), 4u);
+    ASSERT_EQ(run.states.size(), 5u);
     EXPECT_EQ(run.states[0]["screen"].textOr(""), "map");
     EXPECT_EQ(run.states[0]["music"], Value("MainSound")) << "the map's music, fetched on its first play";
     EXPECT_TRUE(run.states[0]["dialogs"].empty());
     EXPECT_TRUE(hasDialog(run.states[1], "startLevelDialog"));
     EXPECT_EQ(run.states[1]["player"]["lives"].numberOr(0), 5) << "opening the level spends no life";
-    EXPECT_EQ(run.states[2]["screen"].textOr(""), "map");
-    EXPECT_TRUE(hasDialog(run.states[2], "endLevelDialog"));
-    EXPECT_TRUE(run.states[2]["field"].isNull());
-    EXPECT_FALSE(hasDialog(run.states[3], "endLevelDialog"));
+    // The map's first frame, at the start and after the level, shows its land whole.
+    for (const std::size_t first : {0u, 2u}) {
+        EXPECT_EQ(run.states[first]["map"]["bareTiles"], Value(0)) << json::stringify(run.states[first]["map"]);
+    }
     EXPECT_EQ(run.states[3]["screen"].textOr(""), "map");
+    EXPECT_TRUE(hasDialog(run.states[3], "endLevelDialog"));
+    EXPECT_TRUE(run.states[3]["field"].isNull());
+    EXPECT_FALSE(hasDialog(run.states[4], "endLevelDialog"));
+    EXPECT_EQ(run.states[4]["screen"].textOr(""), "map");
     for (const Value& state : run.states) {
         EXPECT_TRUE(state["errors"].empty());
     }

@@ -3,6 +3,7 @@
 #include "MapFixture.h"
 #include "assets/anim/AnimClip.h"
 #include "assets/anim/AnimManager.h"
+#include "assets/kinds/CompressedTextureAsset.h"
 #include "assets/kinds/PNGAsset.h"
 #include "assets/loading/AssetInfo.h"
 #include "assets/resources/TextureResource.h"
@@ -107,6 +108,49 @@ TEST_F(MapElements, ATileThatKnowsItsExtentHoldsItsPictureOnlyOnTheStageAndNearT
     map->removeFromParent();
     EXPECT_FALSE(tile->image());
     EXPECT_FALSE(tile->resource()->texture());
+    map->dispose();
+}
+
+TEST_F(MapElements, TheTilesInViewHaveTheirPicturesInTheFirstFrameOnTheStageAndAfterAnUnload) {
+    auto map = make<Map>(std::make_shared<Rect>(Rect{0, -6000, 1000, 6000}));
+    const auto tileAt = [&](float y, const std::string& path) {
+        auto asset = make<CompressedTextureAsset>(AssetInfo(Value::object({{"assetPath", path}, {"key", path}})));
+        asset->needBitmap();
+        auto tile = make<MapTile>(make<TextureResource>(std::move(asset), 1.0), 512.0f);
+        tile->setPosition(0, y);
+        map->addChildAtLayer(tile, 0);
+        return tile;
+    };
+    auto inView = tileAt(-600, "img/map/bg/map_01_0.ctex");
+    auto alsoInView = tileAt(-1100, "img/map/bg/map_01_1.ctex");
+    auto nearby = tileAt(-1700, "img/map/bg/map_01_2.ctex");
+    auto missing = tileAt(-400, "img/map/bg/no_such_tile.ctex");
+    map->setViewport({0, -1000, 1000, 1000});
+    stage->addChild(map);
+    // The frame's step alone, with no reply polled and no clock advanced: the tiles in view are there to be drawn.
+    stage->advanceTime(1.0 / 60);
+    EXPECT_TRUE(inView->image());
+    EXPECT_TRUE(alsoInView->image());
+    EXPECT_TRUE(nearby->isNear());
+    EXPECT_FALSE(missing->image());
+
+    // Within a quarter of a view's height, the next tile comes in on the ordinary road, as the view nears it.
+    for (int i = 0; i < 200 && !nearby->image(); ++i) {
+        step();
+    }
+    EXPECT_TRUE(nearby->image());
+
+    map->broadcastEventWith(MapEvent::UNLOAD);
+    EXPECT_FALSE(inView->image());
+    map->broadcastEventWith(MapEvent::RESTORE);
+    stage->advanceTime(1.0 / 60);
+    EXPECT_EQ(imagesOf(*inView), 1);
+    EXPECT_EQ(imagesOf(*alsoInView), 1);
+    // A later frame brings nothing in twice.
+    step(5);
+    stage->advanceTime(1.0 / 60);
+    EXPECT_EQ(imagesOf(*inView), 1);
+    map->removeFromParent();
     map->dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Driver.h"
+#include "map/Map.h"
 #include "map/MapComponent.h"
 #include "map/elements/LevelFace.h"
 #include "map/elements/MapLevelButton.h"
@@ -44,6 +45,7 @@ void addMapCommands(Driver& driver) {
         shown["height"] = static_cast<double>(map->viewport().height);
         shown["scale"] = map->scale();
         shown["gliding"] = map->gliding();
+        shown["bareTiles"] = map->map() != nullptr ? map->map()->bareTilesInView() : 0;
         return shown;
     });
     // The open levels' buttons as the map draws them: the face's colour, the player's crown, the friends stuck there.

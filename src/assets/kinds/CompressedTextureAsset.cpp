@@ -1,6 +1,7 @@
 #include "assets/kinds/CompressedTextureAsset.h"
 
 #include <future>
+#include <utility>
 
 #include "platform/core/WorkerPool.h"
 #include "platform/motion/AnimationClock.h"
@@ -26,19 +27,25 @@ bool CompressedTextureAsset::prepareAsset(const Bytes& bytes) {
     const std::weak_ptr<Decoding> weak = decoding;
     AnimationClock::shared().delayCall(this, Duration::frames(1), [this, weak] {
         const auto running = weak.lock();
-        if (!running || running != decoding_) {
-            return;
+        if (running && running == decoding_) {
+            finishPreparing();
         }
-        decoding_.reset();
-        try {
-            setBitmap(running->pixels.get());
-        } catch (const std::exception& e) {
-            fail(e.what());
-            return;
-        }
-        setAsseetAsReady();
     });
     return false;
+}
+
+void CompressedTextureAsset::finishPreparing() {
+    const auto running = std::exchange(decoding_, nullptr);
+    if (!running) {
+        return;
+    }
+    try {
+        setBitmap(running->pixels.get());
+    } catch (const std::exception& e) {
+        fail(e.what());
+        return;
+    }
+    setAsseetAsReady();
 }
 
 std::optional<PixelImage> CompressedTextureAsset::takeBitmap() {

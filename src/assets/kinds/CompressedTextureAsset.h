@@ -30,6 +30,8 @@ public:
 protected:
     bool prepareAsset(const Bytes& bytes) override;
     void releaseContent() override;
+    /// Waits for the decoding on its worker.
+    void finishPreparing() override;
 
 private:
     struct Decoding;

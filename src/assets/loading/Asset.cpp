@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "assets/loading/AssetEvent.h"
+#include "assets/loading/AssetServices.h"
 #include "assets/loading/LoaderManager.h"
 #include "assets/loading/LoaderWeb.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/io/Address.h"
 #include "platform/io/Gzip.h"
+#include "platform/io/HttpClient.h"
 
 namespace tovik {
 
@@ -73,12 +75,44 @@ void Asset::failLater(std::string message) {
     loader_->refuse(std::move(message));
 }
 
+Asset& Asset::loadNow() {
+    readNow();
+    if (status_ == STATUS_PREPARING) {
+        finishPreparing();
+    }
+    return *this;
+}
+
+Asset& Asset::readNow() {
+    if (status_ == STATUS_PREPARING || status_ == STATUS_READY_SUCCESS) {
+        return *this;
+    }
+    const HttpClient* http = AssetServices::http();
+    std::optional<Bytes> bytes = http != nullptr && !cacheBreaker_ ? http->readPackagedNow(path_) : std::nullopt;
+    if (!bytes) {
+        if (status_ != STATUS_LOADING) {
+            load();
+        }
+        return *this;
+    }
+    const auto self = selfAs<Asset>();
+    detachLoader();
+    failure_.clear();
+    LoaderManager::current().hold(self);
+    receive(std::move(*bytes));
+    return *this;
+}
+
 void Asset::onBytes(Event& event) {
     const auto& loaded = static_cast<LoaderEvent&>(event);
     const auto self = selfAs<Asset>();
     detachLoader();
+    receive(loaded.rawData() ? *loaded.rawData() : Bytes());
+}
+
+void Asset::receive(Bytes bytes) {
     status_ = STATUS_PREPARING;
-    raw_ = loaded.rawData() ? *loaded.rawData() : Bytes();
+    raw_ = std::move(bytes);
     if (!raw_.empty() && raw_.front() == gzipFirstByte) {
         gzipped_ = true;
     }

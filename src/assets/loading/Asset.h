@@ -57,6 +57,13 @@ public:
     /// Starts loading, from `address` when one is given (it becomes the path), else from the path. There is no
     /// queue: each load issues its request at once.
     Asset& load(std::optional<std::string> address = std::nullopt);
+    /// Loads as `load` does, except that a packaged file is read in this call and its preparation started, for
+    /// content wanted on the very next frame; a load under way is taken over. Another kind of address, or a
+    /// packaged file that cannot be read, goes the ordinary road, which reports it later.
+    Asset& readNow();
+    /// `readNow`, and a preparation that goes on elsewhere is waited for: a packaged file is ready, or has failed,
+    /// when this returns.
+    Asset& loadNow();
 
     template <class T>
     Asset& addEventListenerChain(std::string_view type, T* owner, void (T::*method)(Event&), int priority = 0) {
@@ -83,6 +90,9 @@ protected:
     virtual bool prepareAsset(const Bytes& bytes);
     /// Lets go of the kind's content.
     virtual void releaseContent() {}
+    /// Brings a preparation that `prepareAsset` left running to its end now: the kind calls `setAsseetAsReady` (or
+    /// `fail`) before returning. The base has none.
+    virtual void finishPreparing() {}
     void setAsseetAsReady();
     /// Ends the load as a failure now: logs the message, sets "status_ready:fail" and says "asset_failed".
     void fail(std::string message);
@@ -93,6 +103,8 @@ protected:
 
 private:
     void onBytes(Event& event);
+    /// Unpacks and prepares the bytes that came.
+    void receive(Bytes bytes);
     void onLoadError(Event& event);
     void detachLoader();
     void end();

@@ -30,6 +30,16 @@ void TextureResource::stopLoading() {
     asset_->stopLoading();
 }
 
+void TextureResource::processNow(bool wait) {
+    if (isCompleted()) {
+        return;
+    }
+    process();
+    if (isProcessing()) {
+        wait ? asset_->loadNow() : asset_->readNow();
+    }
+}
+
 void TextureResource::load() {
     if (asset_->isReady()) {
         makeTexture();

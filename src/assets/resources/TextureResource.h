@@ -28,6 +28,11 @@ public:
     [[nodiscard]] double assetScale() const { return assetScale_; }
     [[nodiscard]] const std::shared_ptr<Asset>& asset() const { return asset_; }
     void stopLoading();
+    /// Processes as a subscriber would start it, but a packaged file is read, decoded and made into the texture in
+    /// this call, taking over a load under way: for a picture wanted on the very next frame. Subscribers are called
+    /// as ever; another kind of address completes later. Without `wait`, a file that decodes on a worker is only
+    /// read and its decoding started, so that several decode side by side before a second call finishes each.
+    void processNow(bool wait = true);
 
 protected:
     void load() override;

@@ -42,6 +42,20 @@ void MapTile::setNear(bool near) {
     }
 }
 
+void MapTile::fetchNow() {
+    if (near_ && !unloaded_ && !image_ && resource_) {
+        resource_->subscribe(this, &MapTile::onPicture);
+        resource_->processNow(false);
+    }
+}
+
+void MapTile::arriveNow() {
+    if (near_ && !unloaded_ && !image_ && resource_) {
+        resource_->subscribe(this, &MapTile::onPicture);
+        resource_->processNow();
+    }
+}
+
 void MapTile::onPicture(Resource&) {
     // A tile disposed of while its picture was on the way shows nothing.
     if (!resource_ || !resource_->texture() || image_) {

@@ -34,6 +34,10 @@ public:
     /// Near the view the picture loads (or stays); away from it, it goes. Only for a tile that knows its extent.
     void setNear(bool near);
     [[nodiscard]] bool isNear() const { return near_; }
+    /// A near tile whose picture is still to come gets it in this call, when its file is packaged. `fetchNow` only
+    /// reads the file and starts its decoding, which `arriveNow` then finishes.
+    void fetchNow();
+    void arriveNow();
 
     void dispose() override;
 

@@ -440,6 +440,16 @@ void HttpClient::cancel(Id id) {
     state_->remove(id);
 }
 
+std::optional<Bytes> HttpClient::readPackagedNow(std::string_view url) const {
+    const auto resolved = address::resolve(url);
+    if (!resolved || resolved->kind != address::Kind::Packaged) {
+        return std::nullopt;
+    }
+    const std::filesystem::path file =
+        resolved->target.empty() ? state_->applicationDirectory : state_->applicationDirectory / resolved->target;
+    return files::readBytes(file, nullptr, state_->settings.maxReplyBytes);
+}
+
 void HttpClient::poll() {
     // Owners that have gone take their requests with them.
     std::vector<Id> orphaned;

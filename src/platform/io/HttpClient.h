@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,6 +90,9 @@ public:
     Id send(const HttpRequest& request, const Object& owner, Done done);
     /// Ends a request unheard; an id that has ended does nothing.
     void cancel(Id id);
+    /// A packaged file's bytes, read in this call, for a picture wanted on the very next frame; none for an address
+    /// of another kind or a file that cannot be read, which `send` then reports in its usual way.
+    [[nodiscard]] std::optional<Bytes> readPackagedNow(std::string_view url) const;
 
     /// Moves the transfers on and delivers the requests that have ended. Call once a frame.
     void poll();
