@@ -44,9 +44,8 @@ void Assets::init(Ready onReady, Failed onFailed) {
             self->onProgress(fraction);
         }
     });
-    // Decoded alongside the files' pictures, once those are on the workers, ahead (the first frames wait for them,
-    // while the animation decoders hold the frame that follows their start); the callback waits for both, so that no
-    // early object finds its animation missing.
+    // Decoded alongside the files' pictures, once those are on the workers, ahead: the first screens wait for the
+    // files, and the callback does not wait for the animations, which the screens that show them complete.
     animationsPending_ = true;
 }
 
@@ -66,28 +65,28 @@ std::vector<std::shared_ptr<AnimDecoder>> Assets::initAnimations() {
         const std::string archive(*EmbeddedFiles::pathOf(animation.member));
         std::shared_ptr<AnimDecoder> decoder =
             animation.registration == EmbeddedAnimation::Registration::Key
-                ? AnimManager::inst().add(*bytes, std::string(animation.key), archive)
-                : AnimManager::inst().addBundle(*bytes, archive);
+                ? AnimManager::inst().add(*bytes, std::string(animation.key), archive, ANIMATION_ADVANCES)
+                : AnimManager::inst().addBundle(*bytes, archive, ANIMATION_ADVANCES);
         decoder->addEventListener(AnimDecoder::COMPLETE, this, &Assets::onAnimationDecoded);
-        decoding_.push_back(decoder);
+        decoding_.emplace_back(decoder, archive);
         started.push_back(decoder);
     }
     return started;
 }
 
 void Assets::onAnimationDecoded() {
-    std::erase_if(decoding_, [this](const std::shared_ptr<AnimDecoder>& decoder) {
+    std::erase_if(decoding_, [this](const auto& running) {
+        const auto& [decoder, archive] = running;
         if (decoder->isDecoding()) {
             return false;
         }
         decoder->removeEventListenersOf(this);
+        // The decoder has logged what was wrong; the clips of this animation are left out.
         if (!decoder->isSuccess()) {
-            faults_.push_back(decoder->errorMessage().empty() ? "An embedded animation archive holds no animation"
-                                                              : decoder->errorMessage());
+            log::warn("The embedded animation archive {} gave no animation", archive);
         }
         return true;
     });
-    finishWhenDone();
 }
 
 void Assets::onProgress(double fraction) {
@@ -109,7 +108,7 @@ void Assets::onProgress(double fraction) {
 }
 
 void Assets::finishWhenDone() {
-    if (finished_ || !filesIn_ || animationsPending_ || !decoding_.empty()) {
+    if (finished_ || !filesIn_ || animationsPending_) {
         return;
     }
     finished_ = true;
@@ -218,7 +217,7 @@ void Assets::releaseEmbeddedTextures(std::initializer_list<std::string_view> mem
 }
 
 void Assets::dispose() {
-    for (const auto& decoder : decoding_) {
+    for (const auto& [decoder, archive] : decoding_) {
         decoder->removeEventListenersOf(this);
     }
     decoding_.clear();
