@@ -121,6 +121,19 @@ TEST_F(StartupStore, UnaskedTheAnimationsCompleteOnTheSameFrameOfEveryRun) {
     EXPECT_LE(frames, Assets::ANIMATION_ADVANCES + 2);
 }
 
+TEST_F(StartupStore, FilesReadAheadAreTakenOverOnlyAsTheyStandWhenTheQueueLoadsThem) {
+    Assets::instance().prefetchStartupFiles();
+    // Changed after it was read ahead: the queue unpacks what it finds.
+    write("img/map/limiter.png", encodePng(testing::solidPicture(16, 8)));
+    init();
+    ASSERT_TRUE(frameUntil([&] { return ready > 0; }));
+    EXPECT_TRUE(faults.empty());
+    EXPECT_FLOAT_EQ(Assets::instance().getTexture("limiter")->width(), 16);
+    EXPECT_FLOAT_EQ(Assets::instance().getTexture("particle_bubble")->width(), 32);
+    EXPECT_FLOAT_EQ(Assets::instance().getTexture("particle_1")->width(), 32);
+    EXPECT_TRUE(ResourceManager::getPrototypeTexture("gui/thumb"));
+}
+
 TEST_F(StartupStore, TexturesAreFoundByNameAndByPrefixInNameOrder) {
     init();
     ASSERT_TRUE(frameUntil([&] { return ready > 0; }));
@@ -195,9 +208,11 @@ TEST_F(StartupStore, EmbeddedPicturesAndFonts) {
     write("embedded/img/bg_pattern.png", encodePng(testing::solidPicture(16, 16)));
     write("embedded/fonts/DR_agu_28_striked.fnt", digitsFont("DR Agu 28 Striked", "DR_agu_28_striked_0.ctex"));
     write("embedded/fonts/DR_agu_28_striked_0.ctex", compressed_texture::encode(testing::solidPicture(32, 32), {}));
+    Assets::instance().decodeEmbeddedAhead({"bgPattern"});
     const auto pattern = Assets::instance().embeddedTexture("bgPattern", true);
     ASSERT_TRUE(pattern);
     EXPECT_TRUE(pattern->repeat());
+    EXPECT_FLOAT_EQ(pattern->width(), 16);
     EXPECT_EQ(Assets::instance().embeddedTexture("bgPattern"), pattern);
     testing::LogCapture log;
     EXPECT_FALSE(Assets::instance().embeddedTexture("startupLogo"));

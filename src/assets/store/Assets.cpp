@@ -4,6 +4,7 @@
 
 #include "assets/anim/AnimDecoder.h"
 #include "assets/anim/AnimManager.h"
+#include "assets/loading/AssetServices.h"
 #include "assets/store/AssetQueue.h"
 #include "assets/store/EmbeddedFiles.h"
 #include "model/settings/ApplicationProperties.h"
@@ -12,6 +13,7 @@
 #include "platform/io/Picture.h"
 #include "platform/render/PictureTexture.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureRoot.h"
 
 namespace tovik {
 
@@ -163,15 +165,31 @@ std::shared_ptr<Texture> Assets::particlesTexturesHASH(std::string_view key) con
     return found != particles_.end() ? found->second : nullptr;
 }
 
+void Assets::prefetchStartupFiles() {
+    const std::filesystem::path& folder = AssetServices::applicationDirectory();
+    for (const std::string_view file : STARTUP_FILES) {
+        manager_->prefetch(std::string(file), folder / file);
+    }
+}
+
 std::shared_ptr<Texture> Assets::embeddedTexture(std::string_view member, bool repeat) {
     if (const auto made = embedded_.find(member); made != embedded_.end()) {
         return made->second;
     }
     std::string error;
-    const auto bytes = EmbeddedFiles::bytes(member, &error);
+    std::shared_ptr<const Bytes> bytes;
     std::optional<PixelImage> pixels;
-    if (bytes) {
-        pixels = picture::decode(*bytes, &error, {}, *EmbeddedFiles::pathOf(member));
+    if (const auto ahead = decodingEmbedded_.find(member); ahead != decodingEmbedded_.end()) {
+        bytes = std::move(ahead->second.bytes);
+        pixels = ahead->second.pixels.get();
+        decodingEmbedded_.erase(ahead);
+    }
+    if (!pixels) {
+        // Decoded here, also after a failure on a worker, for the reason.
+        bytes = EmbeddedFiles::bytes(member, &error);
+        if (bytes) {
+            pixels = picture::decode(*bytes, &error, {}, *EmbeddedFiles::pathOf(member));
+        }
     }
     if (!pixels) {
         log::error("{}", error);
@@ -183,33 +201,29 @@ std::shared_ptr<Texture> Assets::embeddedTexture(std::string_view member, bool r
     return texture;
 }
 
-void Assets::prepareEmbeddedTextures(std::initializer_list<std::string_view> members) {
-    struct Decoding {
-        std::string_view member;
-        std::shared_ptr<const Bytes> bytes;
-        std::future<std::optional<PixelImage>> pixels;
-    };
-    std::vector<Decoding> decoding;
+void Assets::decodeEmbeddedAhead(std::initializer_list<std::string_view> members) {
     for (const std::string_view member : members) {
-        if (embedded_.contains(member)) {
+        if (embedded_.contains(member) || decodingEmbedded_.contains(member)) {
             continue;
         }
         if (auto bytes = EmbeddedFiles::bytes(member)) {
-            auto pixels = WorkerPool::shared().runFirst([bytes] { return picture::decode(*bytes); });
-            decoding.push_back({member, std::move(bytes), std::move(pixels)});
-        }
-    }
-    for (Decoding& file : decoding) {
-        if (std::optional<PixelImage> decoded = file.pixels.get()) {
-            embedded_.emplace(std::string(file.member),
-                              pictureTexture(std::move(*decoded), file.bytes, std::string(file.member), scaleFactor_,
-                                             false, useMipmaps_));
+            auto pixels = WorkerPool::shared().runFirst([bytes] {
+                auto decoded = picture::decode(*bytes);
+                if (decoded) {
+                    premultiplyAlpha(*decoded);
+                }
+                return decoded;
+            });
+            decodingEmbedded_.emplace(std::string(member), Decoding{std::move(bytes), std::move(pixels)});
         }
     }
 }
 
 void Assets::releaseEmbeddedTextures(std::initializer_list<std::string_view> members) {
     for (const std::string_view member : members) {
+        if (const auto ahead = decodingEmbedded_.find(member); ahead != decodingEmbedded_.end()) {
+            decodingEmbedded_.erase(ahead);
+        }
         if (const auto made = embedded_.find(member); made != embedded_.end()) {
             embedded_.erase(made);
         }

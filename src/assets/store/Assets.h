@@ -2,9 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +15,8 @@
 #include "assets/loading/Singleton.h"
 #include "model/settings/Properties.h"
 #include "platform/core/Object.h"
+#include "platform/io/Bytes.h"
+#include "platform/render/PixelImage.h"
 
 namespace tovik {
 
@@ -99,11 +103,16 @@ public:
     /// The particle textures "bubble_1" and "bubble_2"; none before the start-up files are in.
     [[nodiscard]] std::shared_ptr<Texture> particlesTexturesHASH(std::string_view key) const;
 
+    /// Reads the start-up files now and starts unpacking their pictures on the workers, for `init` to find under
+    /// way: the launcher calls it while the window is being made. Needs the application directory.
+    void prefetchStartupFiles();
+
     /// A texture of an embedded picture, made on first use; none, logged, when the file is missing or damaged.
     [[nodiscard]] std::shared_ptr<Texture> embeddedTexture(std::string_view member, bool repeat = false);
-    /// Decodes several embedded pictures side by side, for the `embeddedTexture` calls that follow: the start-up
-    /// pictures are wanted all at once, before the first frame. One that fails is left to that call to report.
-    void prepareEmbeddedTextures(std::initializer_list<std::string_view> members);
+    /// Starts decoding several embedded pictures side by side on the workers, for the `embeddedTexture` calls that
+    /// come later and take what they made: the start-up pictures, wanted before the first frame, are decoded while
+    /// the window is being made. One that fails is left to that call to report.
+    void decodeEmbeddedAhead(std::initializer_list<std::string_view> members);
     /// Lets go of the textures of these embedded pictures: they go once nothing shows them, and a later
     /// `embeddedTexture` makes them anew. For pictures that show for a while only, such as the start-up pictures.
     void releaseEmbeddedTextures(std::initializer_list<std::string_view> members);
@@ -135,6 +144,12 @@ private:
     /// Between `init` and the moment the start-up files are all in, when the animations start decoding.
     bool animationsPending_ = false;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> embedded_;
+    /// Embedded pictures on their way from the workers.
+    struct Decoding {
+        std::shared_ptr<const Bytes> bytes;
+        std::future<std::optional<PixelImage>> pixels;
+    };
+    std::map<std::string, Decoding, std::less<>> decodingEmbedded_;
 };
 
 } // namespace tovik
