@@ -20,6 +20,7 @@
 #include "assets/localization/LocalizationController.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/store/Assets.h"
+#include "assets/store/EmbededAssetsMobile.h"
 #include "assets/store/FontManager.h"
 #include "dialogs/CrossPromoDialog.h"
 #include "dialogs/FriendViews.h"
@@ -165,6 +166,15 @@ std::string ApplicationLauncher::checkRootFile(const Value& root) {
         }
     }
     return {};
+}
+
+void ApplicationLauncher::prepare(const std::filesystem::path& applicationDirectory) {
+    AssetServices::setApplicationDirectory(applicationDirectory);
+    // The first frame shows the land in portrait, the shape of a phone and of the game's window unless the player
+    // asks for another (a landscape window decodes its own picture then), and the logo; the start-up files follow.
+    Assets::instance().decodeEmbeddedAhead(
+        {EmbededAssetsMobile::STARTUP_BG_VERTICAL, EmbededAssetsMobile::STARTUP_LOGO});
+    Assets::instance().prefetchStartupFiles();
 }
 
 void ApplicationLauncher::start(Host& host) {

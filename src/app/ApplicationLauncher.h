@@ -39,6 +39,8 @@ public:
     ApplicationLauncher();
     ~ApplicationLauncher() override;
 
+    /// Reads the start-up pictures and the start-up files and decodes them on the workers while the window is made.
+    void prepare(const std::filesystem::path& applicationDirectory) override;
     void start(Host& host) override;
     void step() override;
     void uncaughtError(const std::string& message) override;

@@ -67,6 +67,8 @@ void FieldGame::start(Host& host) {
 }
 
 void FieldGame::assetsReady() {
+    // The heroes, flies and obstacles show their animations from the first frame.
+    AnimManager::inst().finishDecoding();
     scene_ = FieldAssembly::build(level_, host_->random());
     scene_->ident = level_.fileName;
     // As the level's frame does: the field joins the stage once its background shows.

@@ -1,6 +1,7 @@
 #include "dialogs/PreloaderDialog.h"
 
 #include "assets/anim/AnimClip.h"
+#include "assets/anim/AnimDecoder.h"
 #include "assets/anim/AnimManager.h"
 #include "platform/core/Log.h"
 #include "shell/dialog/DialogManager.h"
@@ -27,6 +28,10 @@ void PreloaderDialog::construct() {
     Value element = Value::object();
     element["properties"] = properties;
     view_ = make<UIComponent>(element);
+    // Its decoding, started at start-up, completes before the first loading dialog shows.
+    if (const auto decoder = AnimManager::hasInstance() ? AnimManager::inst().getDecoder(CLASS_NAME) : nullptr) {
+        decoder->finish();
+    }
     const auto animation = AnimManager::hasInstance() ? AnimManager::inst().getDataByClass(CLASS_NAME)
                                                       : std::shared_ptr<const Animation>{};
     if (animation) {

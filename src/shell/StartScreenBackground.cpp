@@ -27,18 +27,26 @@ std::shared_ptr<Image> picture(std::shared_ptr<Texture> texture) {
 
 void StartScreenBackground::created() {
     Sprite::created();
-    Assets::instance().prepareEmbeddedTextures({EmbededAssetsMobile::STARTUP_BG_VERTICAL,
-                                                EmbededAssetsMobile::STARTUP_BG_HORIZONTAL,
-                                                EmbededAssetsMobile::STARTUP_LOGO});
-    portrait_ = picture(EmbededAssetsMobile::startupBgVertical());
-    landscape_ = picture(EmbededAssetsMobile::startupBgHorizontal());
     logo_ = picture(EmbededAssetsMobile::startupLogo());
-    for (const auto& image : {portrait_, landscape_, logo_}) {
-        if (image) {
-            addChild(image);
-        }
+    if (logo_) {
+        addChild(logo_);
     }
     addEventListener(UIResizeEvent::RESIZE, this, &StartScreenBackground::onResize);
+}
+
+Image* StartScreenBackground::land(bool portrait) {
+    std::shared_ptr<Image>& image = portrait ? portrait_ : landscape_;
+    bool& asked = portrait ? portraitAsked_ : landscapeAsked_;
+    // Each shape's picture is decoded when that shape first shows: most runs never turn the screen.
+    if (!image && !asked) {
+        asked = true;
+        image =
+            picture(portrait ? EmbededAssetsMobile::startupBgVertical() : EmbededAssetsMobile::startupBgHorizontal());
+        if (image) {
+            addChildAt(image, 0);
+        }
+    }
+    return image.get();
 }
 
 void StartScreenBackground::initAtNativeStage(DisplayObjectContainer& holder) {
@@ -72,9 +80,9 @@ void StartScreenBackground::onResize() {
 
 void StartScreenBackground::layOut(float left, float top, float width, float height) {
     const bool portrait = height > width;
-    Image* shown = portrait ? portrait_.get() : landscape_.get();
+    Image* shown = land(portrait);
     if (shown == nullptr) {
-        shown = portrait ? landscape_.get() : portrait_.get();
+        shown = land(!portrait);
     }
     float scale = 1;
     for (Image* image : {portrait_.get(), landscape_.get()}) {

@@ -30,10 +30,14 @@ protected:
 
 private:
     void onResize();
+    /// The picture of that shape, made on first need; none when its file cannot be read.
+    Image* land(bool portrait);
 
     std::shared_ptr<Image> portrait_;
     std::shared_ptr<Image> landscape_;
     std::shared_ptr<Image> logo_;
+    bool portraitAsked_ = false;
+    bool landscapeAsked_ = false;
 };
 
 } // namespace tovik

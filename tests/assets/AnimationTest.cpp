@@ -204,6 +204,16 @@ TEST_F(Registry, AnimationsAppearWhenTheirDecodingCompletes) {
     EXPECT_FALSE(registry.getDecoder("Bubbles_Cloud"));
     EXPECT_TRUE(registry.getDataByClass<Fly>());
     EXPECT_FALSE(registry.getDataByClass<SuperFly>());
+
+    // Decodings due on a later advance complete when the screen that shows them asks.
+    registry.add(testing::archiveBytes("clip.json"), "zabble", "Bear.zip", 60);
+    registry.addBundle(testing::archiveBytes("bubbles.json"), "Tutorial.zip", 60);
+    frame();
+    EXPECT_FALSE(registry.getDataById("zabble"));
+    registry.finishDecoding();
+    EXPECT_EQ(registry.getDataById("zabble")->id(), "hero");
+    EXPECT_FALSE(registry.getDecoder("zabble")->isDecoding());
+    registry.finishDecoding();
     try {
         AnimManager second;
         FAIL();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "AssetWorld.h"
 #include "assets/anim/AnimDecoder.h"
 #include "assets/getters/ResourceManager.h"
@@ -68,27 +71,29 @@ protected:
     }
 };
 
-TEST_F(StartupStore, TheCallbackComesOnceWhenEveryFileIsInAndEveryAnimationDecoded) {
+constexpr std::array kStartAnimations{"zabble",         "tovik",          "Fly",          "PreloaderDialog",
+                                      "MapLevelButton", "Bubbles_Flower", "Bubbles_Cloud"};
+
+std::size_t decodedAnimations() {
+    return static_cast<std::size_t>(
+        std::count_if(kStartAnimations.begin(), kStartAnimations.end(),
+                      [](const char* key) { return AnimManager::inst().getDataById(key) != nullptr; }));
+}
+
+TEST_F(StartupStore, TheCallbackComesOnceWhenEveryFileIsInAndTheAnimationsCompleteWhenAskedOrASecondLater) {
     EXPECT_EQ(Assets::instance().getProperties("skin")->getValueOrDie("map.level.button.locked"), "gray");
     init();
     EXPECT_EQ(ready, 0);
     EXPECT_FALSE(AnimManager::inst().getDataById("Bubbles_Flower"));
     EXPECT_FALSE(ResourceManager::getParticleTexture("bubble_1"));
-    std::vector<std::string> seenAtReady;
-    ASSERT_TRUE(frameUntil([&] {
-        if (ready == 1 && seenAtReady.empty()) {
-            for (const char* key :
-                 {"zabble", "tovik", "Fly", "PreloaderDialog", "MapLevelButton", "Bubbles_Flower", "Bubbles_Cloud"}) {
-                if (AnimManager::inst().getDataById(key)) {
-                    seenAtReady.emplace_back(key);
-                }
-            }
-        }
-        return ready > 0;
-    }));
+    ASSERT_TRUE(frameUntil([&] { return ready > 0; }));
     EXPECT_TRUE(faults.empty()) << faults.front();
-    EXPECT_EQ(seenAtReady.size(), 7u) << "the start-up went on before its animations were decoded";
+    // The start goes on while they decode; whoever shows them completes them.
+    EXPECT_EQ(decodedAnimations(), 0u);
     ASSERT_TRUE(AnimManager::inst().getDecoder("tutorial"));
+    EXPECT_TRUE(AnimManager::inst().getDecoder("tutorial")->isDecoding());
+    AnimManager::inst().finishDecoding();
+    EXPECT_EQ(decodedAnimations(), kStartAnimations.size());
     EXPECT_EQ(AnimManager::inst().getDecoder("tutorial")->results().size(), 2u);
     EXPECT_FALSE(AnimManager::inst().getDecoder("fbConnectWaiting"));
     for (int i = 0; i < 10; ++i) {
@@ -100,6 +105,33 @@ TEST_F(StartupStore, TheCallbackComesOnceWhenEveryFileIsInAndEveryAnimationDecod
     EXPECT_TRUE(ResourceManager::getParticleTexture("bubble_2"));
     EXPECT_EQ(ResourceManager::getParticleTexture("bubble_1"), Assets::instance().getTexture("particle_1"));
     EXPECT_FALSE(ResourceManager::getParticleTexture("bubble_3"));
+}
+
+TEST_F(StartupStore, UnaskedTheAnimationsCompleteOnTheSameFrameOfEveryRun) {
+    init();
+    int frames = 0;
+    while (decodedAnimations() == 0 && frames < Assets::ANIMATION_ADVANCES + 10) {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(decodedAnimations(), kStartAnimations.size());
+    // Counted from the frame on which the files came in, whatever the workers' speed.
+    EXPECT_GE(frames, Assets::ANIMATION_ADVANCES);
+    EXPECT_LE(frames, Assets::ANIMATION_ADVANCES + 2);
+}
+
+TEST_F(StartupStore, FilesReadAheadAreTakenOverOnlyAsTheyStandWhenTheQueueLoadsThem) {
+    Assets::instance().prefetchStartupFiles();
+    // Changed after it was read ahead: the queue unpacks what it finds.
+    write("img/map/limiter.png", encodePng(testing::solidPicture(16, 8)));
+    init();
+    ASSERT_TRUE(frameUntil([&] { return ready > 0; }));
+    EXPECT_TRUE(faults.empty());
+    EXPECT_FLOAT_EQ(Assets::instance().getTexture("limiter")->width(), 16);
+    EXPECT_FLOAT_EQ(Assets::instance().getTexture("particle_bubble")->width(), 32);
+    EXPECT_FLOAT_EQ(Assets::instance().getTexture("particle_1")->width(), 32);
+    EXPECT_TRUE(ResourceManager::getPrototypeTexture("gui/thumb"));
 }
 
 TEST_F(StartupStore, TexturesAreFoundByNameAndByPrefixInNameOrder) {
@@ -133,13 +165,13 @@ TEST_F(StartupStore, TexturesAreFoundByNameAndByPrefixInNameOrder) {
     }
 }
 
-TEST_F(StartupStore, AMissingFileOrADamagedAnimationStopsTheStartWithItsName) {
+TEST_F(StartupStore, AMissingOrDamagedFileOrAMissingAnimationStopsTheStartWithItsName) {
     struct Case {
         const char* file;
         const char* replacement;
     };
     for (const Case& c : {Case{"img/particle_2.ctex", nullptr}, Case{"img/atlasses/prototype_atlas.xml", "<Texture"},
-                          Case{"embedded/anim/Firefly.zip", "not a zip"}, Case{"embedded/anim/Bubbles.zip", nullptr}}) {
+                          Case{"embedded/anim/Bubbles.zip", nullptr}}) {
         SetUp();
         Assets::resetInstance();
         AnimManager::resetInstance();
@@ -160,13 +192,27 @@ TEST_F(StartupStore, AMissingFileOrADamagedAnimationStopsTheStartWithItsName) {
     }
 }
 
+TEST_F(StartupStore, ADamagedAnimationIsToldWhenItsDecodingCompletesAndLeavesItsClipsOut) {
+    write("embedded/anim/Firefly.zip", "not a zip");
+    testing::LogCapture log;
+    init();
+    ASSERT_TRUE(frameUntil([&] { return ready > 0; }));
+    EXPECT_TRUE(faults.empty());
+    AnimManager::inst().finishDecoding();
+    EXPECT_TRUE(log.contains("The embedded animation archive embedded/anim/Firefly.zip gave no animation"));
+    EXPECT_FALSE(AnimManager::inst().getDataById("Fly"));
+    EXPECT_TRUE(AnimManager::inst().getDataById("tovik"));
+}
+
 TEST_F(StartupStore, EmbeddedPicturesAndFonts) {
     write("embedded/img/bg_pattern.png", encodePng(testing::solidPicture(16, 16)));
     write("embedded/fonts/DR_agu_28_striked.fnt", digitsFont("DR Agu 28 Striked", "DR_agu_28_striked_0.ctex"));
     write("embedded/fonts/DR_agu_28_striked_0.ctex", compressed_texture::encode(testing::solidPicture(32, 32), {}));
+    Assets::instance().decodeEmbeddedAhead({"bgPattern"});
     const auto pattern = Assets::instance().embeddedTexture("bgPattern", true);
     ASSERT_TRUE(pattern);
     EXPECT_TRUE(pattern->repeat());
+    EXPECT_FLOAT_EQ(pattern->width(), 16);
     EXPECT_EQ(Assets::instance().embeddedTexture("bgPattern"), pattern);
     testing::LogCapture log;
     EXPECT_FALSE(Assets::instance().embeddedTexture("startupLogo"));

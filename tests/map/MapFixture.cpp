@@ -76,6 +76,8 @@ struct Content {
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // The level buttons show the bear, as on the map of the game, which completes the animations before it shows.
+        AnimManager::inst().finishDecoding();
         // Pieces that the map does not use may be missing; the map's own must be there.
         if (!ready || !Assets::instance().getTexture("green_up")) {
             throw std::runtime_error("the content did not load: " + faults);

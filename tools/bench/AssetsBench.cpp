@@ -52,8 +52,12 @@ bench::Result bestOfThree(Start start) {
 
 const bool startupFigure = bench::figure("assets: start-up files and animations", bench::atMost(400), "ms", [] {
     return bestOfThree([](bool& done) {
-        Assets::instance().init([&done] { done = true; },
-                                [](const std::string& faults) { throw std::runtime_error(faults); });
+        Assets::instance().init(
+            [&done] {
+                AnimManager::inst().finishDecoding();
+                done = true;
+            },
+            [](const std::string& faults) { throw std::runtime_error(faults); });
         return 0;
     });
 });

@@ -66,6 +66,8 @@ struct MapWorld {
         for (int i = 0; i < 100000 && !ready; ++i) {
             frame();
         }
+        // The level buttons show the bear.
+        AnimManager::inst().finishDecoding();
         if (!Assets::instance().getTexture("green_up")) {
             throw std::runtime_error("the level-button atlas is missing from " + folder.string());
         }

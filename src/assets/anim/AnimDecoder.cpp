@@ -7,7 +7,7 @@
 
 namespace tovik {
 
-void AnimDecoder::decodeByteArray(Bytes bytes, std::string name) {
+void AnimDecoder::decodeByteArray(Bytes bytes, std::string name, int advances) {
     if (converter_) {
         throw RuntimeError(RuntimeError::Kind::Error, 0, "Decoder is already running");
     }
@@ -16,7 +16,13 @@ void AnimDecoder::decodeByteArray(Bytes bytes, std::string name) {
     converter_ = make<AnimationDecoder>();
     converter_->addEventListener(AnimationDecoder::COMPLETE, this, &AnimDecoder::onConverted);
     converter_->addEventListener(AnimationDecoder::ERROR, this, &AnimDecoder::onConverted);
-    converter_->start(std::move(bytes), std::move(name), 1);
+    converter_->start(std::move(bytes), std::move(name), 1, advances);
+}
+
+bool AnimDecoder::finish() {
+    // Held: the completion lets go of the converter.
+    const std::shared_ptr<AnimationDecoder> converter = converter_;
+    return converter && converter->poll();
 }
 
 std::shared_ptr<const Animation> AnimDecoder::result() const {

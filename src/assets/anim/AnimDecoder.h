@@ -19,8 +19,12 @@ class AnimDecoder final : public EventDispatcher {
 public:
     static constexpr const char* COMPLETE = "complete";
 
-    /// Throws "Decoder is already running" while a decoding runs. `name` names the archive in messages.
-    void decodeByteArray(Bytes bytes, std::string name = "an animation archive");
+    /// Throws "Decoder is already running" while a decoding runs. `name` names the archive in messages; the decoding
+    /// completes on the clock's `advances`-th advance from now, or earlier by `finish`.
+    void decodeByteArray(Bytes bytes, std::string name = "an animation archive", int advances = 1);
+    /// Completes a running decoding now, waiting for its worker, for a caller that shows the animations at once;
+    /// false when none runs.
+    bool finish();
     [[nodiscard]] bool isDecoding() const { return converter_ != nullptr; }
     /// At least one animation was decoded.
     [[nodiscard]] bool isSuccess() const { return !results_.empty(); }

@@ -8,7 +8,8 @@
 
 namespace tovik {
 
-std::shared_ptr<AnimDecoder> AnimManager::add(Bytes animZip, const std::string& key, const std::string& archiveName) {
+std::shared_ptr<AnimDecoder> AnimManager::add(Bytes animZip, const std::string& key, const std::string& archiveName,
+                                              int advances) {
     auto decoder = make<AnimDecoder>();
     if (const auto old = decoders_.find(key); old != decoders_.end()) {
         decodersKeys_.erase(old->second.get());
@@ -16,16 +17,27 @@ std::shared_ptr<AnimDecoder> AnimManager::add(Bytes animZip, const std::string& 
     decoders_[key] = decoder;
     decodersKeys_[decoder.get()] = key;
     decoder->addEventListener(AnimDecoder::COMPLETE, this, &AnimManager::onDecoded);
-    decoder->decodeByteArray(std::move(animZip), archiveName.empty() ? key : archiveName);
+    decoder->decodeByteArray(std::move(animZip), archiveName.empty() ? key : archiveName, advances);
     return decoder;
 }
 
-std::shared_ptr<AnimDecoder> AnimManager::addBundle(Bytes bundle, const std::string& name) {
+std::shared_ptr<AnimDecoder> AnimManager::addBundle(Bytes bundle, const std::string& name, int advances) {
     auto decoder = make<AnimDecoder>();
     bundles_.push_back(decoder);
     decoder->addEventListener(AnimDecoder::COMPLETE, this, &AnimManager::onBundleDecoded);
-    decoder->decodeByteArray(std::move(bundle), name);
+    decoder->decodeByteArray(std::move(bundle), name, advances);
     return decoder;
+}
+
+void AnimManager::finishDecoding() {
+    // Copies: a completion changes the maps.
+    std::vector<std::shared_ptr<AnimDecoder>> running = bundles_;
+    for (const auto& [key, decoder] : decoders_) {
+        running.push_back(decoder);
+    }
+    for (const auto& decoder : running) {
+        decoder->finish();
+    }
 }
 
 void AnimManager::onDecoded(Event& event) {

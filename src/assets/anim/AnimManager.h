@@ -26,11 +26,16 @@ public:
     [[nodiscard]] static AnimManager& inst() { return instanceOf(); }
 
     /// Decodes one archive with a new decoder kept under `key`; once it completes, its first animation (or none) is
-    /// stored under `key`. `archiveName` names the archive in messages (the key when none is given).
-    std::shared_ptr<AnimDecoder> add(Bytes animZip, const std::string& key, const std::string& archiveName = {});
+    /// stored under `key`. `archiveName` names the archive in messages (the key when none is given); `advances` is
+    /// the clock's advance on which the decoding completes (`decodeByteArray` of `AnimDecoder`).
+    std::shared_ptr<AnimDecoder> add(Bytes animZip, const std::string& key, const std::string& archiveName = {},
+                                     int advances = 1);
     /// Decodes a bundle; once it completes, each of its animations is stored under its own id (a later one of the
     /// same id replaces an earlier one). The decoder is not kept.
-    std::shared_ptr<AnimDecoder> addBundle(Bytes bundle, const std::string& name = "an animation bundle");
+    std::shared_ptr<AnimDecoder> addBundle(Bytes bundle, const std::string& name = "an animation bundle",
+                                           int advances = 1);
+    /// Completes every decoding still running, waiting for the workers: for the screens that show the animations.
+    void finishDecoding();
 
     /// The animation of a key or id; none until its decoding has completed.
     [[nodiscard]] std::shared_ptr<const Animation> getDataById(std::string_view id) const;

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/io/Address.h"
+#include "platform/io/Files.h"
 #include "platform/io/HttpClient.h"
 #include "platform/io/Picture.h"
 #include "platform/motion/TimerService.h"
@@ -78,7 +79,7 @@ void AssetQueue::loadQueue(Progress onProgress) {
     received_ = 0;
     loading_ = true;
     for (std::string& address : queue_) {
-        files_.push_back({std::move(address), {}, false, {}, {}});
+        files_.push_back({std::move(address), {}, false, {}});
     }
     queue_.clear();
     if (files_.empty()) {
@@ -111,27 +112,53 @@ void AssetQueue::loadQueue(Progress onProgress) {
     }
 }
 
+AssetQueue::Unpacking AssetQueue::unpack(const std::string& address, const Bytes& bytes) {
+    Unpacking work;
+    switch (kindOf(address, bytes)) {
+    case FileKind::Picture:
+        // The start waits for these: ahead of the animations decoded meanwhile. Readied for the card there too, so
+        // that the frame that first draws them only sends them.
+        work.picture = WorkerPool::shared().runFirst([bytes, address] {
+            std::string error;
+            auto pixels = picture::decode(bytes, &error, {}, address);
+            if (!pixels) {
+                throw std::runtime_error(error);
+            }
+            premultiplyAlpha(*pixels);
+            return pixels;
+        });
+        break;
+    case FileKind::Compressed:
+        work.compressed = WorkerPool::shared().runFirst([bytes, address] {
+            CompressedTexture unpacked = compressed_texture::decode(bytes, address);
+            premultiplyAlpha(unpacked.pixels);
+            return unpacked;
+        });
+        break;
+    default:
+        break;
+    }
+    return work;
+}
+
+void AssetQueue::prefetch(const std::string& address, const std::filesystem::path& file) {
+    auto bytes = files::readBytes(file);
+    if (!bytes || bytes->empty()) {
+        return;
+    }
+    Unpacking work = unpack(address, *bytes);
+    prefetched_[address] = Prefetched{std::move(*bytes), std::move(work)};
+}
+
 void AssetQueue::arrived(Loaded& file) {
+    const auto ahead = prefetched_.find(file.address);
     if (!file.bytes.empty()) {
-        switch (kindOf(file.address, file.bytes)) {
-        case FileKind::Picture:
-            // The start waits for these: ahead of the animations decoded meanwhile.
-            file.picture = WorkerPool::shared().runFirst([bytes = file.bytes, address = file.address] {
-                std::string error;
-                auto pixels = picture::decode(bytes, &error, {}, address);
-                if (!pixels) {
-                    throw std::runtime_error(error);
-                }
-                return pixels;
-            });
-            break;
-        case FileKind::Compressed:
-            file.compressed = WorkerPool::shared().runFirst(
-                [bytes = file.bytes, address = file.address] { return compressed_texture::decode(bytes, address); });
-            break;
-        default:
-            break;
-        }
+        // The file read ahead is taken only as it is now.
+        file.work = ahead != prefetched_.end() && ahead->second.bytes == file.bytes ? std::move(ahead->second.work)
+                                                                                    : unpack(file.address, file.bytes);
+    }
+    if (ahead != prefetched_.end()) {
+        prefetched_.erase(ahead);
     }
     ++received_;
     if (received_ < files_.size()) {
@@ -187,6 +214,8 @@ void AssetQueue::processAll() {
         processFont(*file);
     }
     files_.clear();
+    // What was read ahead for this queue and not asked for is not kept.
+    prefetched_.clear();
     loading_ = false;
     report(1);
 }
@@ -195,7 +224,7 @@ void AssetQueue::processPicture(Loaded& file) {
     try {
         const std::string name = nameOf(file.address);
         textures_[name] =
-            pictureTexture(std::move(*file.picture.get()), std::make_shared<const Bytes>(std::move(file.bytes)),
+            pictureTexture(std::move(*file.work.picture.get()), std::make_shared<const Bytes>(std::move(file.bytes)),
                            file.address, scaleFactor_, false, useMipmaps_);
         if (verbose_) {
             log::debug("Made texture '{}'", name);
@@ -207,7 +236,7 @@ void AssetQueue::processPicture(Loaded& file) {
 
 void AssetQueue::processCompressed(Loaded& file) {
     try {
-        CompressedTexture first = file.compressed.get();
+        CompressedTexture first = file.work.compressed.get();
         TextureOptions options = first.options;
         options.scale = scaleFactor_;
         // The first call hands over the pixels unpacked already; later ones, after a lost context, unpack the file's

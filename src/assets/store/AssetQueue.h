@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -46,6 +47,10 @@ public:
     [[nodiscard]] std::size_t numQueuedAssets() const { return queue_.size(); }
     /// Starts loading every queued file; progress never comes inside this call.
     void loadQueue(Progress onProgress);
+    /// Reads now a file that a later queue loads from `address`, and starts unpacking its picture on a worker, so
+    /// that the work is under way before the queue starts (at launch, while the window is being made): the queue
+    /// that gets the same bytes takes it over. A file that cannot be read is left to the queue to report.
+    void prefetch(const std::string& address, const std::filesystem::path& file);
     [[nodiscard]] bool isLoading() const { return loading_; }
 
     [[nodiscard]] std::shared_ptr<Texture> getTexture(std::string_view name) const;
@@ -66,15 +71,23 @@ public:
     void dispose() override;
 
 private:
+    /// A picture or compressed texture unpacked on a worker, from a copy of its bytes, as soon as they are in,
+    /// beside the files still on their way.
+    struct Unpacking {
+        std::future<std::optional<PixelImage>> picture;
+        std::future<CompressedTexture> compressed;
+    };
     struct Loaded {
         std::string address;
         Bytes bytes;
         bool arrived = false;
-        // A picture or compressed texture is unpacked on a worker, from a copy of its bytes, as soon as they are in,
-        // beside the files still on their way.
-        std::future<std::optional<PixelImage>> picture;
-        std::future<CompressedTexture> compressed;
+        Unpacking work;
     };
+    struct Prefetched {
+        Bytes bytes;
+        Unpacking work;
+    };
+    static Unpacking unpack(const std::string& address, const Bytes& bytes);
     void arrived(Loaded& file);
     void processAll();
     void processPicture(Loaded& file);
@@ -97,6 +110,7 @@ private:
     std::map<std::string, std::shared_ptr<TextureAtlas>, std::less<>> atlases_;
     std::map<std::string, std::shared_ptr<const Bytes>, std::less<>> byteFiles_;
     std::vector<std::string> failures_;
+    std::map<std::string, Prefetched, std::less<>> prefetched_;
 };
 
 } // namespace tovik

@@ -4,6 +4,7 @@
 
 #include "assets/anim/AnimDecoder.h"
 #include "assets/anim/AnimManager.h"
+#include "assets/loading/AssetServices.h"
 #include "assets/store/AssetQueue.h"
 #include "assets/store/EmbeddedFiles.h"
 #include "model/settings/ApplicationProperties.h"
@@ -12,6 +13,7 @@
 #include "platform/io/Picture.h"
 #include "platform/render/PictureTexture.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureRoot.h"
 
 namespace tovik {
 
@@ -44,9 +46,8 @@ void Assets::init(Ready onReady, Failed onFailed) {
             self->onProgress(fraction);
         }
     });
-    // Decoded alongside the files' pictures, once those are on the workers, ahead (the first frames wait for them,
-    // while the animation decoders hold the frame that follows their start); the callback waits for both, so that no
-    // early object finds its animation missing.
+    // Decoded alongside the files' pictures, once those are on the workers, ahead: the first screens wait for the
+    // files, and the callback does not wait for the animations, which the screens that show them complete.
     animationsPending_ = true;
 }
 
@@ -66,28 +67,28 @@ std::vector<std::shared_ptr<AnimDecoder>> Assets::initAnimations() {
         const std::string archive(*EmbeddedFiles::pathOf(animation.member));
         std::shared_ptr<AnimDecoder> decoder =
             animation.registration == EmbeddedAnimation::Registration::Key
-                ? AnimManager::inst().add(*bytes, std::string(animation.key), archive)
-                : AnimManager::inst().addBundle(*bytes, archive);
+                ? AnimManager::inst().add(*bytes, std::string(animation.key), archive, ANIMATION_ADVANCES)
+                : AnimManager::inst().addBundle(*bytes, archive, ANIMATION_ADVANCES);
         decoder->addEventListener(AnimDecoder::COMPLETE, this, &Assets::onAnimationDecoded);
-        decoding_.push_back(decoder);
+        decoding_.emplace_back(decoder, archive);
         started.push_back(decoder);
     }
     return started;
 }
 
 void Assets::onAnimationDecoded() {
-    std::erase_if(decoding_, [this](const std::shared_ptr<AnimDecoder>& decoder) {
+    std::erase_if(decoding_, [this](const auto& running) {
+        const auto& [decoder, archive] = running;
         if (decoder->isDecoding()) {
             return false;
         }
         decoder->removeEventListenersOf(this);
+        // The decoder has logged what was wrong; the clips of this animation are left out.
         if (!decoder->isSuccess()) {
-            faults_.push_back(decoder->errorMessage().empty() ? "An embedded animation archive holds no animation"
-                                                              : decoder->errorMessage());
+            log::warn("The embedded animation archive {} gave no animation", archive);
         }
         return true;
     });
-    finishWhenDone();
 }
 
 void Assets::onProgress(double fraction) {
@@ -109,7 +110,7 @@ void Assets::onProgress(double fraction) {
 }
 
 void Assets::finishWhenDone() {
-    if (finished_ || !filesIn_ || animationsPending_ || !decoding_.empty()) {
+    if (finished_ || !filesIn_ || animationsPending_) {
         return;
     }
     finished_ = true;
@@ -164,15 +165,31 @@ std::shared_ptr<Texture> Assets::particlesTexturesHASH(std::string_view key) con
     return found != particles_.end() ? found->second : nullptr;
 }
 
+void Assets::prefetchStartupFiles() {
+    const std::filesystem::path& folder = AssetServices::applicationDirectory();
+    for (const std::string_view file : STARTUP_FILES) {
+        manager_->prefetch(std::string(file), folder / file);
+    }
+}
+
 std::shared_ptr<Texture> Assets::embeddedTexture(std::string_view member, bool repeat) {
     if (const auto made = embedded_.find(member); made != embedded_.end()) {
         return made->second;
     }
     std::string error;
-    const auto bytes = EmbeddedFiles::bytes(member, &error);
+    std::shared_ptr<const Bytes> bytes;
     std::optional<PixelImage> pixels;
-    if (bytes) {
-        pixels = picture::decode(*bytes, &error, {}, *EmbeddedFiles::pathOf(member));
+    if (const auto ahead = decodingEmbedded_.find(member); ahead != decodingEmbedded_.end()) {
+        bytes = std::move(ahead->second.bytes);
+        pixels = ahead->second.pixels.get();
+        decodingEmbedded_.erase(ahead);
+    }
+    if (!pixels) {
+        // Decoded here, also after a failure on a worker, for the reason.
+        bytes = EmbeddedFiles::bytes(member, &error);
+        if (bytes) {
+            pixels = picture::decode(*bytes, &error, {}, *EmbeddedFiles::pathOf(member));
+        }
     }
     if (!pixels) {
         log::error("{}", error);
@@ -184,33 +201,29 @@ std::shared_ptr<Texture> Assets::embeddedTexture(std::string_view member, bool r
     return texture;
 }
 
-void Assets::prepareEmbeddedTextures(std::initializer_list<std::string_view> members) {
-    struct Decoding {
-        std::string_view member;
-        std::shared_ptr<const Bytes> bytes;
-        std::future<std::optional<PixelImage>> pixels;
-    };
-    std::vector<Decoding> decoding;
+void Assets::decodeEmbeddedAhead(std::initializer_list<std::string_view> members) {
     for (const std::string_view member : members) {
-        if (embedded_.contains(member)) {
+        if (embedded_.contains(member) || decodingEmbedded_.contains(member)) {
             continue;
         }
         if (auto bytes = EmbeddedFiles::bytes(member)) {
-            auto pixels = WorkerPool::shared().runFirst([bytes] { return picture::decode(*bytes); });
-            decoding.push_back({member, std::move(bytes), std::move(pixels)});
-        }
-    }
-    for (Decoding& file : decoding) {
-        if (std::optional<PixelImage> decoded = file.pixels.get()) {
-            embedded_.emplace(std::string(file.member),
-                              pictureTexture(std::move(*decoded), file.bytes, std::string(file.member), scaleFactor_,
-                                             false, useMipmaps_));
+            auto pixels = WorkerPool::shared().runFirst([bytes] {
+                auto decoded = picture::decode(*bytes);
+                if (decoded) {
+                    premultiplyAlpha(*decoded);
+                }
+                return decoded;
+            });
+            decodingEmbedded_.emplace(std::string(member), Decoding{std::move(bytes), std::move(pixels)});
         }
     }
 }
 
 void Assets::releaseEmbeddedTextures(std::initializer_list<std::string_view> members) {
     for (const std::string_view member : members) {
+        if (const auto ahead = decodingEmbedded_.find(member); ahead != decodingEmbedded_.end()) {
+            decodingEmbedded_.erase(ahead);
+        }
         if (const auto made = embedded_.find(member); made != embedded_.end()) {
             embedded_.erase(made);
         }
@@ -218,7 +231,7 @@ void Assets::releaseEmbeddedTextures(std::initializer_list<std::string_view> mem
 }
 
 void Assets::dispose() {
-    for (const auto& decoder : decoding_) {
+    for (const auto& [decoder, archive] : decoding_) {
         decoder->removeEventListenersOf(this);
     }
     decoding_.clear();

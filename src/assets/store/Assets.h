@@ -2,16 +2,21 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/loading/Singleton.h"
 #include "model/settings/Properties.h"
 #include "platform/core/Object.h"
+#include "platform/io/Bytes.h"
+#include "platform/render/PixelImage.h"
 
 namespace tovik {
 
@@ -30,8 +35,10 @@ struct EmbeddedAnimation {
 
 /// The game's store of textures, atlases, bitmap fonts and embedded files. At start-up `init` loads the eleven
 /// start-up files (the interface, play-field and level-button atlases, the level-number font, the map's limiter and
-/// the particle pictures) and decodes the embedded animations into the animation registry; only when both are done
-/// does it call its callback. From then on the game takes its textures from here by name.
+/// the particle pictures) and starts decoding the embedded animations into the animation registry; it calls its
+/// callback when the files are in, without waiting for the animations: the screens that show them complete their
+/// decoding when they are built (`finishDecoding` of `AnimManager`), and otherwise they complete a second after
+/// they started. From then on the game takes its textures from here by name.
 class Assets final : public Object, public Singleton<Assets> {
 public:
     /// The start-up files, in queue order, relative to the application directory.
@@ -66,6 +73,10 @@ public:
         {"anim_fb_connect_wait", "", EmbeddedAnimation::Registration::None},
     }};
 
+    /// The advances of the animation clock, a second of frames, after which the embedded animations complete
+    /// unasked: on any machine their workers are done by then, so that the frame thread does not wait for them.
+    static constexpr int ANIMATION_ADVANCES = 60;
+
     using Ready = std::function<void()>;
     /// Gets every fault, a line each naming its file.
     using Failed = std::function<void(const std::string& faults)>;
@@ -75,9 +86,10 @@ public:
     ~Assets() override;
     [[nodiscard]] static Assets& instance() { return instanceOf(); }
 
-    /// Loads the start-up files and decodes the embedded animations. When all are in and decoded, `onReady` runs;
-    /// when a file was missing or damaged, `onFailed` runs instead (or, without one, the faults are logged and
-    /// `onReady` runs). Neither comes inside this call.
+    /// Loads the start-up files and starts decoding the embedded animations. When the files are in, `onReady` runs;
+    /// when a file or an animation archive was missing or a file damaged, `onFailed` runs instead (or, without one,
+    /// the faults are logged and `onReady` runs). Neither comes inside this call. An archive that turns out damaged
+    /// later is logged when its decoding completes.
     void init(Ready onReady, Failed onFailed = {});
     /// Starts decoding the registered embedded animations; the decoders that it started.
     std::vector<std::shared_ptr<AnimDecoder>> initAnimations();
@@ -91,11 +103,16 @@ public:
     /// The particle textures "bubble_1" and "bubble_2"; none before the start-up files are in.
     [[nodiscard]] std::shared_ptr<Texture> particlesTexturesHASH(std::string_view key) const;
 
+    /// Reads the start-up files now and starts unpacking their pictures on the workers, for `init` to find under
+    /// way: the launcher calls it while the window is being made. Needs the application directory.
+    void prefetchStartupFiles();
+
     /// A texture of an embedded picture, made on first use; none, logged, when the file is missing or damaged.
     [[nodiscard]] std::shared_ptr<Texture> embeddedTexture(std::string_view member, bool repeat = false);
-    /// Decodes several embedded pictures side by side, for the `embeddedTexture` calls that follow: the start-up
-    /// pictures are wanted all at once, before the first frame. One that fails is left to that call to report.
-    void prepareEmbeddedTextures(std::initializer_list<std::string_view> members);
+    /// Starts decoding several embedded pictures side by side on the workers, for the `embeddedTexture` calls that
+    /// come later and take what they made: the start-up pictures, wanted before the first frame, are decoded while
+    /// the window is being made. One that fails is left to that call to report.
+    void decodeEmbeddedAhead(std::initializer_list<std::string_view> members);
     /// Lets go of the textures of these embedded pictures: they go once nothing shows them, and a later
     /// `embeddedTexture` makes them anew. For pictures that show for a while only, such as the start-up pictures.
     void releaseEmbeddedTextures(std::initializer_list<std::string_view> members);
@@ -119,13 +136,20 @@ private:
     Failed onFailed_;
     bool filesIn_ = false;
     bool finished_ = true;
-    std::vector<std::shared_ptr<AnimDecoder>> decoding_;
+    /// The decoders still running, each with its archive's path.
+    std::vector<std::pair<std::shared_ptr<AnimDecoder>, std::string>> decoding_;
     std::vector<std::string> faults_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> particles_;
     std::map<std::string, Properties, std::less<>> properties_;
     /// Between `init` and the moment the start-up files are all in, when the animations start decoding.
     bool animationsPending_ = false;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> embedded_;
+    /// Embedded pictures on their way from the workers.
+    struct Decoding {
+        std::shared_ptr<const Bytes> bytes;
+        std::future<std::optional<PixelImage>> pixels;
+    };
+    std::map<std::string, Decoding, std::less<>> decodingEmbedded_;
 };
 
 } // namespace tovik

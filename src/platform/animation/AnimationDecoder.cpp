@@ -21,12 +21,14 @@ AnimationDecoder::Decoded AnimationDecoder::decode(std::vector<std::uint8_t> byt
     return decoded;
 }
 
-void AnimationDecoder::start(std::vector<std::uint8_t> bytes, std::string archiveName, float contentScale) {
+void AnimationDecoder::start(std::vector<std::uint8_t> bytes, std::string archiveName, float contentScale,
+                             int advances) {
     if (running_) {
         throw IllegalOperationError(0, "the decoder is already decoding " + name_);
     }
     name_ = std::move(archiveName);
     contentScale_ = contentScale;
+    advancesLeft_ = advances;
     running_ = true;
     bundle_ = false;
     animations_ = {};
@@ -37,7 +39,9 @@ void AnimationDecoder::start(std::vector<std::uint8_t> bytes, std::string archiv
 }
 
 void AnimationDecoder::advanceTime(double) {
-    poll();
+    if (--advancesLeft_ <= 0) {
+        poll();
+    }
 }
 
 bool AnimationDecoder::poll() {

@@ -100,6 +100,9 @@ Host::Host(Setup setup, std::unique_ptr<HostedGame> game) : setup_(std::move(set
     facts.network = setup_.network.value_or(probeNetworkType());
     nextNetworkProbeMs_ = setup_.clock->runMs() + kNetworkProbeMs;
 
+    if (game_) {
+        uncaught::guard("prepare", [&] { game_->prepare(facts.applicationDirectory); });
+    }
     window_ = std::make_unique<Window>(Window::Setup{setup_.title, setup_.options.size, setup_.options.fullscreen});
     renderer_ = std::make_unique<Renderer>();
     parts_->io = std::make_unique<IoPump>(Directories(facts.applicationDirectory, facts.storageDirectory));

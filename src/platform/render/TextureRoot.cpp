@@ -1,6 +1,7 @@
 #include "platform/render/TextureRoot.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,67 +50,85 @@ TextureOptions checkedOptions(TextureOptions options) {
     return options;
 }
 
-std::vector<std::uint8_t> premultiplied(const PixelImage& pixels) {
-    std::vector<std::uint8_t> out(pixels.rgba.size());
-    for (std::size_t i = 0; i < out.size(); i += 4) {
-        const unsigned a = pixels.rgba[i + 3];
+/// Multiplies the colours of straight RGBA by their alpha, rounded, in place.
+void multiplyByAlpha(std::uint8_t* rgba, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = rgba[i + 3];
         // Rounded division by 255.
         for (std::size_t c = 0; c < 3; ++c) {
-            const unsigned v = pixels.rgba[i + c] * a + 128;
-            out[i + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+            const unsigned v = rgba[i + c] * a + 128;
+            rgba[i + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
         }
-        out[i + 3] = static_cast<std::uint8_t>(a);
     }
-    return out;
 }
 
 /// Half of a premultiplied level in each direction (at least one pixel), each pixel the mean of the two by two it
-/// covers; the last row or column of an odd size is counted again.
-std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& level, int width, int height, int& halfWidth,
-                                 int& halfHeight) {
-    halfWidth = std::max(1, width / 2);
-    halfHeight = std::max(1, height / 2);
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(halfWidth) * static_cast<std::size_t>(halfHeight) * 4);
-    const auto at = [&](int x, int y) {
-        return (static_cast<std::size_t>(std::min(y, height - 1)) * static_cast<std::size_t>(width) +
-                static_cast<std::size_t>(std::min(x, width - 1))) *
-               4;
-    };
+/// covers; the last row or column of an odd size is counted again. `out` may be `level` itself: each pixel is
+/// written after the pixels it reads.
+void halve(const std::uint8_t* level, int width, int height, std::uint8_t* out, int halfWidth, int halfHeight) {
+    const auto row = static_cast<std::size_t>(width) * 4;
     std::size_t o = 0;
     for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* top = level + static_cast<std::size_t>(std::min(2 * y, height - 1)) * row;
+        const std::uint8_t* bottom = level + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * row;
         for (int x = 0; x < halfWidth; ++x) {
-            const std::size_t a = at(2 * x, 2 * y), b = at(2 * x + 1, 2 * y), c = at(2 * x, 2 * y + 1),
-                              d = at(2 * x + 1, 2 * y + 1);
+            const auto left = static_cast<std::size_t>(std::min(2 * x, width - 1)) * 4;
+            const auto right = static_cast<std::size_t>(std::min(2 * x + 1, width - 1)) * 4;
             for (std::size_t k = 0; k < 4; ++k) {
-                out[o++] =
-                    static_cast<std::uint8_t>((level[a + k] + level[b + k] + level[c + k] + level[d + k] + 2) / 4);
+                out[o++] = static_cast<std::uint8_t>(
+                    (top[left + k] + top[right + k] + bottom[left + k] + bottom[right + k] + 2) / 4);
             }
         }
     }
-    return out;
 }
 
 /// Sends a premultiplied picture to the bound texture, whole or over the texture of that size that exists, with
-/// every smaller level when asked. The levels are made here: the software driver of the test machines compiles a
-/// shader for each glGenerateMipmap, 70 to 90 ms of the frame that first draws the texture.
-void sendLevels(std::vector<std::uint8_t> level, int width, int height, bool mipmaps, bool replace) {
-    for (int index = 0;; ++index) {
-        if (replace) {
-            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+/// every smaller level when asked. The levels are made here, one after the other in one buffer of a quarter of the
+/// picture, left unfilled until written: the software driver of the test machines compiles a shader for each
+/// glGenerateMipmap, 70 to 90 ms of the frame that first draws the texture.
+void sendLevels(const std::uint8_t* pixels, int width, int height, bool mipmaps, bool replace) {
+    if (!replace) {
+        // Storage for every level at once: the driver lays out the whole chain in one go rather than copying the
+        // levels into one when the texture is first drawn.
+        int levels = 1;
+        for (int w = width, h = height; mipmaps && (w > 1 || h > 1); w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+            ++levels;
         }
-        if (!mipmaps || (width == 1 && height == 1)) {
-            return;
-        }
-        int halfWidth = 0, halfHeight = 0;
-        level = halved(level, width, height, halfWidth, halfHeight);
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    }
+    const auto send = [](int index, int w, int h, const std::uint8_t* data) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    };
+    send(0, width, height, pixels);
+    if (!mipmaps || (width == 1 && height == 1)) {
+        return;
+    }
+    int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    const auto smaller = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(halfWidth) *
+                                                                        static_cast<std::size_t>(halfHeight) * 4);
+    const std::uint8_t* level = pixels;
+    for (int index = 1;; ++index) {
+        halve(level, width, height, smaller.get(), halfWidth, halfHeight);
+        level = smaller.get();
         width = halfWidth;
         height = halfHeight;
+        send(index, width, height, level);
+        if (width == 1 && height == 1) {
+            return;
+        }
+        halfWidth = std::max(1, width / 2);
+        halfHeight = std::max(1, height / 2);
     }
 }
 
 } // namespace
+
+void premultiplyAlpha(PixelImage& pixels) {
+    if (!pixels.premultiplied) {
+        multiplyByAlpha(pixels.rgba.data(), pixels.rgba.size());
+        pixels.premultiplied = true;
+    }
+}
 
 TextureRoot::TextureRoot(Source source, PixelImage pixels, TextureOptions options)
     : source_(std::move(source)), pixels_(std::move(pixels)), options_(checkedOptions(options)),
@@ -153,7 +172,8 @@ void TextureRoot::replacePixels(PixelImage pixels) {
         // Same size: only the pixels go up again, into the texture that exists.
         glBindTexture(GL_TEXTURE_2D, name_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        sendLevels(premultiplied(pixels_), pixelWidth_, pixelHeight_, options_.mipmaps, true);
+        premultiplyAlpha(pixels_);
+        sendLevels(pixels_.rgba.data(), pixelWidth_, pixelHeight_, options_.mipmaps, true);
         glBindTexture(GL_TEXTURE_2D, 0);
         gl::checkErrors("texture update");
         if (source_) {
@@ -223,7 +243,8 @@ void TextureRoot::upload() {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    sendLevels(premultiplied(pixels_), pixelWidth_, pixelHeight_, options_.mipmaps, false);
+    premultiplyAlpha(pixels_);
+    sendLevels(pixels_.rgba.data(), pixelWidth_, pixelHeight_, options_.mipmaps, false);
     glBindTexture(GL_TEXTURE_2D, 0);
     epoch_ = registry().epoch;
     if (!gl::checkErrors("texture upload")) {

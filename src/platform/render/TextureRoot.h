@@ -21,6 +21,10 @@ struct TextureOptions {
     bool mipmaps = false;
 };
 
+/// Multiplies the colours by their alpha, as textures take them, and marks the pixels so; pixels marked already stay
+/// as they are. For the worker that decodes a picture, so that the frame thread only sends it to the card.
+void premultiplyAlpha(PixelImage& pixels);
+
 /// One texture on the graphics card, made from pixels with their alpha premultiplied on the way. Every root is known to
 /// the registry below, so that after a lost graphics context each one can be made again from its source: a root made
 /// from pixels keeps them; a root made from a function calls it again.
@@ -77,7 +81,8 @@ private:
     void release();
 
     Source source_;
-    /// Kept for roots made from pixels; held only until the upload for roots made from a source.
+    /// Kept for roots made from pixels (premultiplied once they have gone up); held only until the upload for roots
+    /// made from a source.
     PixelImage pixels_;
     TextureOptions options_;
     int pixelWidth_ = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "assets/anim/AnimClip.h"
+#include "assets/anim/AnimDecoder.h"
 #include "assets/anim/AnimManager.h"
 #include "assets/getters/ResourceManager.h"
 #include "platform/display/Image.h"
@@ -31,6 +32,9 @@ void PreloaderBubblesAnimation::created() {
     auto inner = make<Sprite>();
     inner->setScale(0.7f);
     addChild(inner);
+    if (const auto decoder = AnimManager::inst().getDecoder(CLASS_NAME)) {
+        decoder->finish();
+    }
     const auto animation = AnimManager::inst().getDataByClass(CLASS_NAME);
     if (!animation) {
         return;

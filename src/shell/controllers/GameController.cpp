@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "assets/anim/AnimManager.h"
 #include "assets/content/LevelDataAsset.h"
 #include "assets/kinds/JSONAsset.h"
 #include "assets/loading/AssetEvent.h"
@@ -209,6 +210,11 @@ void GameController::startGame() {
         return;
     }
     started_ = true;
+    // From here on the map, the level and their dialogs show the embedded animations: their decodings, started with
+    // the start-up files, complete now rather than on their own later frame.
+    if (AnimManager::hasInstance()) {
+        AnimManager::inst().finishDecoding();
+    }
     if (Application* application = Application::current()) {
         for (const auto& child : application->tooltipLayer()->children()) {
             if (auto* pictures = dynamic_cast<StartScreenBackground*>(child.get())) {

@@ -58,6 +58,23 @@ TEST(AnimationDecoder, CompletesOnALaterFrameWithTheArchivesAnimations) {
     ASSERT_EQ(decoder->animations().size(), 2u);
     EXPECT_EQ(decoder->animations()[1]->id(), "runner");
     EXPECT_EQ(walker->id(), "walker"); // an animation handed out lives on
+
+    // A decoding asked to complete on a later advance waits for that advance, or for a poll before it.
+    const std::size_t heard = outcome->lines.size();
+    decoder->start(animation_archive::write(testing::walkerArchive()), "walker.zip", 1, 3);
+    nextFrame();
+    nextFrame();
+    EXPECT_TRUE(decoder->isRunning());
+    EXPECT_EQ(outcome->lines.size(), heard);
+    nextFrame();
+    EXPECT_FALSE(decoder->isRunning());
+    EXPECT_EQ(outcome->lines.size(), heard + 1);
+    decoder->start(animation_archive::write(testing::walkerArchive()), "walker.zip", 1, 60);
+    nextFrame();
+    EXPECT_TRUE(decoder->poll());
+    EXPECT_EQ(outcome->lines.size(), heard + 2);
+    nextFrame();
+    EXPECT_EQ(outcome->lines.size(), heard + 2);
 }
 
 TEST(AnimationDecoder, ADamagedArchiveEndsInAnErrorThatNamesIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/display/Image.h"
@@ -15,6 +16,7 @@
 #include "platform/render/PictureTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureMemory.h"
+#include "platform/render/TextureRoot.h"
 #include "support/GlContext.h"
 
 namespace tovik {
@@ -167,6 +169,36 @@ TEST_F(RendererTest, AMipmappedTextureDrawnSmallShowsTheMeanOfItsPixelsAlsoAfter
 
     texture->root().replacePixels(solidPixels(67, 35, 0xFF0000FF));
     EXPECT_EQ(pixelAt(draw(*stage), 43, 42), 0xFF0000FFu);
+}
+
+TEST_F(RendererTest, PixelsReadiedOnAWorkerDrawAsTheStraightOnesDoAtEverySize) {
+    // Half-transparent stripes of an odd size: premultiplied once, on the way or beforehand, and halved the same.
+    PixelImage straight = solidPixels(67, 35, 0x40A0E080);
+    for (std::size_t i = 0; i < straight.rgba.size(); i += 12) {
+        straight.rgba[i + 3] = 0x20;
+    }
+    PixelImage readied = straight;
+    premultiplyAlpha(readied);
+    EXPECT_TRUE(readied.premultiplied);
+    const PixelImage once = readied;
+    premultiplyAlpha(readied);
+    EXPECT_TRUE(readied.rgba == once.rgba) << "premultiplied twice";
+    for (const float scale : {1.0f, 1.0f / 8}) {
+        std::vector<std::uint32_t> seen;
+        for (const PixelImage* pixels : {&straight, &readied}) {
+            stage->removeChildren(0, -1, true);
+            auto image = make<Image>(Texture::fromPixels(*pixels, 1, false, true));
+            image->setSmoothing(TextureSmoothing::Trilinear);
+            image->setScale(scale);
+            image->setPosition(40, 40);
+            stage->addChild(image);
+            const PixelImage shot = draw(*stage);
+            seen.push_back(pixelAt(shot, 43, 42));
+            seen.push_back(pixelAt(shot, 41, 40));
+        }
+        EXPECT_EQ(seen[0], seen[2]) << scale;
+        EXPECT_EQ(seen[1], seen[3]) << scale;
+    }
 }
 
 TEST_F(RendererTest, NewPixelsOfTheSameSizeGoIntoTheSameTexture) {
