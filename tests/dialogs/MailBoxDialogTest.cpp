@@ -108,6 +108,11 @@ TEST_F(MailBox, EachRowSaysWhoSentWhatWithTheItemsIconAndACountOnlyForSeveral) {
         EXPECT_EQ(text(shown.layout(), "tfInfo"), rows[i].info);
         EXPECT_EQ(icons(shown.layout()), rows[i].icons);
         EXPECT_EQ(text(shown.layout(), "tfAmount"), rows[i].amount);
+        // A longer line wraps in its box, which ends before the picture of what the mail brings.
+        const UIComponent* line = shown.layout().child("tfInfo");
+        for (const char* icon : {"imgLive", "imgCash", "imgPenguin", "imgToad", "imgCrab"}) {
+            EXPECT_LT(line->x() + line->actualWidth(), shown.layout().child(icon)->x()) << icon;
+        }
         EXPECT_EQ(shown.layout().child("imgBackground")->visible(), i % 2 == 0) << "every other row has a background";
     }
 }
