@@ -9,8 +9,20 @@
 
 namespace tovik {
 
+namespace {
+
+/// The longest wait for the previous frame: a driver that takes longer is not waited for further.
+constexpr GLuint64 kFrameWaitNs = 1'000'000'000;
+
+} // namespace
+
 Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+
+Renderer::~Renderer() {
+    if (lastFrame_ != nullptr) {
+        glDeleteSync(static_cast<GLsync>(lastFrame_));
+    }
+}
 
 void Renderer::setViewport(int width, int height) {
     viewportWidth_ = std::max(1, width);
@@ -40,7 +52,21 @@ Point Renderer::viewportToStage(const Stage& stage, Point pixels) const {
     return stageToPixels(stage).inverted().apply(pixels);
 }
 
+void Renderer::awaitLastFrame() {
+    if (lastFrame_ == nullptr) {
+        return;
+    }
+    auto* sync = static_cast<GLsync>(lastFrame_);
+    glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+    glDeleteSync(sync);
+    lastFrame_ = nullptr;
+}
+
 void Renderer::render(Stage& stage) {
+    // One frame at most is drawn ahead of the driver. The software driver otherwise queues frame after frame when its
+    // drawing threads fall behind, and every queued frame keeps the textures it drew from, deleted or not, until the
+    // driver happens to draw with that slot again: tens of megabytes of the pictures of screens long gone.
+    awaitLastFrame();
     const Matrix toPixels = stageToPixels(stage);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, viewportWidth_, viewportHeight_);
@@ -55,6 +81,7 @@ void Renderer::render(Stage& stage) {
     stage.render(painter_);
     stage.clearRequiresRedraw();
     painter_.endFrame();
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     drawCalls_ = painter_.drawCalls();
     driverMs_ = painter_.driverMs();
 }
@@ -79,6 +106,8 @@ PixelImage Renderer::readPixels() const {
 }
 
 void Renderer::contextLost() {
+    // The fence went with the context.
+    lastFrame_ = nullptr;
     painter_.contextLost();
     TextureRoot::forgetAll();
 }

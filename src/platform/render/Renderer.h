@@ -50,12 +50,16 @@ public:
 
 private:
     [[nodiscard]] Matrix stageToPixels(const Stage& stage) const;
+    /// Waits until the driver has drawn the frame before.
+    void awaitLastFrame();
 
     Painter painter_;
     int viewportWidth_ = 1;
     int viewportHeight_ = 1;
     std::size_t drawCalls_ = 0;
     double driverMs_ = 0;
+    /// The fence after the last frame's drawing calls (a GLsync), or null.
+    void* lastFrame_ = nullptr;
 };
 
 } // namespace tovik
