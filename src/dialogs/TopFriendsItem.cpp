@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/localization/ApplicationLocale.h"
+#include "assets/localization/ILocalizationController.h"
 #include "dialogs/TrimmedImageLoader.h"
 #include "model/levels/UserLevelData.h"
 #include "model/settings/ApplicationProperties.h"
@@ -38,7 +40,10 @@ void TopFriendsItem::created() {
     if (!user_->firstName().empty()) {
         layout_->setLabelText("nameTf", user_->firstName());
     } else if (user_->isGod()) {
-        layout_->setLabelText("nameTf", "You");
+        // The player is named in the player's language; "You" where the locale has no word for it.
+        const ILocalizationController* locale = ApplicationLocale::locale();
+        const bool named = locale != nullptr && locale->hasLocale("friends_ranking", "you");
+        layout_->setLabelText("nameTf", named ? locale->getLocale("friends_ranking", "you") : std::string("You"));
     }
     layout_->setLabelText("scoreTf", level_ != nullptr ? std::to_string(level_->points()) : std::string());
     if (UIComponent* background = layout_->child("background")) {
