@@ -9,8 +9,6 @@
 #include "field/FieldAssembly.h"
 #include "field/GameSceneEvent.h"
 #include "field/GameSceneState.h"
-#include "field/bubbles/FragileBubble.h"
-#include "field/bubbles/GameOverBubble.h"
 #include "model/boosters/BoosterPrototype.h"
 #include "model/boosters/BoosterPrototypesCollection.h"
 #include "model/events/GameEvents.h"
@@ -44,6 +42,7 @@
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/PreloaderDialogInterface.h"
+#include "shell/level/EndLevelInfo.h"
 #include "shell/level/GameContainer.h"
 #include "shell/level/GamePrototypeComponent.h"
 #include "shell/level/LevelResult.h"
@@ -61,12 +60,6 @@ bool hasTutorial(double level) {
         }
     }
     return false;
-}
-
-std::shared_ptr<MoneyData> diamonds(double amount) {
-    // A price whose tunables the configuration does not give is free.
-    return std::make_shared<MoneyData>(MoneyData::TYPE_DIAMONDS,
-                                       std::isfinite(amount) ? static_cast<std::int32_t>(std::trunc(amount)) : 0);
 }
 
 /// The space bar.
@@ -117,9 +110,7 @@ void GamePrototypeController::track(const std::string& name, double level, doubl
 
 void GamePrototypeController::construct() {
     closed_ = false;
-    noBubblesLeftCounter_ = 0;
-    endPlay();
-    play_ = DialogManager::beginGroup();
+    offers_.beginPlay();
     ApplicationProperties::SCENE_CENTER_X = ApplicationProperties::GAME_FIELD_WIDTH() / 2;
     ApplicationProperties::SCENE_CENTER_Y = ApplicationProperties::GAME_FIELD_HEIGHT() / 2;
     ApplicationProperties::RIGHT_LIM =
@@ -173,11 +164,12 @@ void GamePrototypeController::build(const LevelFile& level) {
     game_->addEventListener(GameSceneEvent::CLOSE, this, &GamePrototypeController::onNeedClose);
     game_->addEventListener(GameSceneEvent::BUY_BOOSTER, this, &GamePrototypeController::onBuyBooster);
     game_->addEventListener(GameSceneEvent::USE_BOOSTER, this, &GamePrototypeController::onUseBooster);
-    game_->addEventListener(GameSceneEvent::BUBBLES_ZERO, this, &GamePrototypeController::onBubblesZero);
+    game_->addEventListener(GameSceneEvent::BUBBLES_ZERO, this, [this](Event&) { offers_.onBubblesZero(); });
     game_->addEventListener(GameSceneEvent::END_GAME, this, &GamePrototypeController::onEndGame);
     game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_TIMEOUT, this,
-                            &GamePrototypeController::onGameOverMonster);
-    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_FRAG, this, &GamePrototypeController::onSpiderMonster);
+                            [this](Event& event) { offers_.onGameOverMonster(event); });
+    game_->addEventListener(GameSceneEvent::GAME_OVER_BUBBLE_FRAG, this,
+                            [this](Event& event) { offers_.onSpiderMonster(event); });
     game_->addEventListener(GameSceneEvent::GAME_READY, this, &GamePrototypeController::onGameReady);
     game_->addEventListener(GameSceneEvent::GAME_LOADED, this, &GamePrototypeController::onGameLoaded);
     game_->addEventListener(TopPanelComponentEvent::CLOSE_BUTTON_CLICK, this, &GamePrototypeController::onCloseButton);
@@ -191,7 +183,7 @@ void GamePrototypeController::startFailed(const std::string& message) {
     starting_ = false;
     closed_ = true;
     log::error("The level {} cannot be played: {}", args().ident(), message);
-    endPlay();
+    offers_.endPlay();
     AnimationClock::shared().cancelOwnedBy(this);
     // Left on the next frame, outside whatever call of the field failed.
     AnimationClock::shared().delayCall(this, Duration::frames(1), [this, message] { leaveFailedStart(message); });
@@ -269,7 +261,7 @@ void GamePrototypeController::onGameReady() {
     GameContainer::current().setVisible(true);
     if (hasTutorial(levelNumber()) && bound(DialogBindings::TUTORIAL_DIALOG)) {
         DialogManager::open(DialogBindings::TUTORIAL_DIALOG, true, DialogParams{static_cast<int>(levelNumber())},
-                            play_);
+                            offers_.play());
     }
     if (application != nullptr) {
         application->state().setState(ComponentState::SCENE);
@@ -277,9 +269,7 @@ void GamePrototypeController::onGameReady() {
 }
 
 void GamePrototypeController::onEndGame() {
-    // The level is over: nothing more is offered for it, and an open quit question goes.
-    DialogManager::endGroup(play_);
-    buyDialog_.reset();
+    offers_.endOffers();
     if (SoundManager::hasInstance()) {
         SoundManager::getInstance().stopAllGroupSounds("bgMusicSounds");
         SoundManager::getInstance().stopAllSounds();
@@ -310,132 +300,6 @@ ComponentControllerInfo GamePrototypeController::mapArgs(const std::string& iden
     return map;
 }
 
-void GamePrototypeController::rearm(int shots) {
-    if (!game_) {
-        return;
-    }
-    game_->cannon().clear();
-    game_->setCannonBallsCounter(shots, false);
-    game_->createCannon();
-}
-
-void GamePrototypeController::onBubblesZero() {
-    if (buyDialog_ || !game_ || !offering()) {
-        return;
-    }
-    const int amount = static_cast<int>(ConfigBubbles::bubbleBuyAmount().value());
-    auto price = diamonds(ConfigBubbles::bubbleBuyCostBase().value() +
-                          ConfigBubbles::bubbleBuyCostAddition().value() * noBubblesLeftCounter_);
-    ++noBubblesLeftCounter_;
-    auto buy = [this, amount, price] {
-        GameController* games = gameController();
-        if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyBubbles(*price)) {
-            rearm(amount);
-            return true;
-        }
-        return false;
-    };
-    // The loss window's continue pays the same price.
-    std::function<void()> buyOnLose = [this, price, buy] {
-        if (buy()) {
-            track("BubblesOnLose", levelsAmount(), price->value(), "InAppPurchases", "complete");
-        }
-    };
-    if (!bound(DialogBindings::BUY_MORE_TURNS_DIALOG)) {
-        lossFlow("bad_no_bubbles", price, buyOnLose);
-        return;
-    }
-    std::function<void(bool)> done = [this, price, buy, buyOnLose](bool bought) {
-        buyDialog_.reset();
-        if (bought) {
-            buy();
-            track("Bubbles", levelsAmount(), price->value(), "InAppPurchases", "complete");
-        } else {
-            lossFlow("bad_no_bubbles", price, buyOnLose);
-        }
-    };
-    Value goal = Value::object({{"goalCount", static_cast<double>(game_->state().topBubblesDone())},
-                                {"goalTotal", ConfigBubbles::ballLine_winBubbleCount().value()}});
-    buyDialog_ =
-        DialogManager::init(DialogBindings::BUY_MORE_TURNS_DIALOG, DialogParams{amount, price, done, goal}, play_);
-    if (buyDialog_) {
-        buyDialog_->open();
-    }
-    track("Bubbles", levelsAmount(), NAN, "InAppPurchases", "click");
-}
-
-void GamePrototypeController::onGameOverMonster(Event& event) {
-    if (!game_ || !offering()) {
-        return;
-    }
-    game_->blockCannon(true);
-    auto price = diamonds(ConfigBubbles::gameOverTimeoutCostBase().value() +
-                          ConfigBubbles::gameOverTimeoutCostAddition().value() * timeoutBubbleCounter_);
-    ++timeoutBubbleCounter_;
-    auto bubble = std::dynamic_pointer_cast<GameOverBubble>(static_cast<GameSceneEvent&>(event).object);
-    std::function<void()> revive = [this, price, bubble] {
-        GameController* games = gameController();
-        if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyRevive(*price)) {
-            if (bubble) {
-                bubble->revert();
-            }
-            if (game_) {
-                game_->blockCannon(false);
-            }
-            track("Flower", levelsAmount(), price->value(), "InAppPurchases", "complete");
-        }
-    };
-    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_timeout", price, reviveOnLose(revive)); };
-    if (!bound(DialogBindings::REVIVE_DIALOG)) {
-        exit();
-        return;
-    }
-    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("timeout"), price, revive, exit},
-                        play_);
-    track("Flower", levelsAmount(), price->value(), "InAppPurchases", "click");
-}
-
-void GamePrototypeController::onSpiderMonster(Event& event) {
-    if (!game_ || !offering()) {
-        return;
-    }
-    auto price = diamonds(ConfigBubbles::gameOverFragCostBase().value() +
-                          ConfigBubbles::gameOverFragCostAddition().value() * fragBubbleCounter_);
-    ++fragBubbleCounter_;
-    auto flower = std::dynamic_pointer_cast<FragileBubble>(static_cast<GameSceneEvent&>(event).object);
-    std::function<void()> revive = [this, price, flower] {
-        GameController* games = gameController();
-        if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyRevive(*price)) {
-            if (flower) {
-                flower->setScale(1);
-                flower->revert();
-            }
-            if (game_) {
-                game_->continueCheckEnd();
-            }
-            track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "complete");
-        }
-    };
-    std::function<void()> exit = [this, price, revive] { lossFlow("bad_bubble_frag", price, reviveOnLose(revive)); };
-    if (!bound(DialogBindings::REVIVE_DIALOG)) {
-        exit();
-        return;
-    }
-    DialogManager::open(DialogBindings::REVIVE_DIALOG, true, DialogParams{std::string("frag"), price, revive, exit},
-                        play_);
-    track("UpFlower", levelsAmount(), price->value(), "InAppPurchases", "click");
-}
-
-std::function<void()> GamePrototypeController::reviveOnLose(std::function<void()> revive) {
-    return [this, revive = std::move(revive)] {
-        revive();
-        // Back from the loss window, the heroes stand ready again.
-        if (game_ && game_->character() != nullptr) {
-            game_->character()->idle();
-        }
-    };
-}
-
 void GamePrototypeController::onCloseButton() {
     if (!offering()) {
         return;
@@ -461,7 +325,7 @@ void GamePrototypeController::onCloseButton() {
         DialogBindings::MESSAGE_DIALOG, true,
         DialogParams(std::vector<std::any>{std::any(text("windows", "level_quit")), std::any(text("buttons", "quit")),
                                            std::any(quit), std::any(text("buttons", "cancel"))}),
-        play_);
+        offers_.play());
 }
 
 void GamePrototypeController::onBuyBooster(Event& event) {
@@ -484,65 +348,6 @@ void GamePrototypeController::onUseBooster(Event& event) {
     if (const BoosterPrototype* booster = world->boosterPrototypes().getProtoByIdent(ident)) {
         track(booster->statisticName(), levelNumber(), NAN, "Booster_Usage", std::nullopt);
     }
-}
-
-void GamePrototypeController::lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price,
-                                       std::function<void()> carryOn) {
-    if (!offering()) {
-        return;
-    }
-    // One loss flow to a play: the play's other offers go unanswered.
-    DialogManager::endGroup(play_);
-    buyDialog_.reset();
-    loss_ = DialogManager::beginGroup();
-    if (view() != nullptr) {
-        view()->showEndGame(reason);
-    }
-    if (!bound(DialogBindings::END_LEVEL_DIALOG)) {
-        // Without the loss window the play is over: the banner shows, then the result is written.
-        DialogManager::callLater(loss_, Duration::frames(120), [this] { quitAndSave(); });
-        return;
-    }
-    auto info = std::make_shared<EndLevelInfo>(reason);
-    info->cost = std::move(price);
-    if (UserData* god = UserData::current()) {
-        info->level = god->levels().getLevelByIdent(args().ident());
-    }
-    auto window = DialogManager::init(DialogBindings::END_LEVEL_DIALOG, DialogParams{info}, loss_);
-    if (!window) {
-        quitAndSave();
-        return;
-    }
-    // The window's own listeners hold it weakly: a window that held itself would never be freed.
-    const std::weak_ptr<Dialog> weakWindow = window;
-    const auto closeWindow = [weakWindow] {
-        if (const auto shown = weakWindow.lock()) {
-            shown->close();
-        }
-    };
-    window->addEventListener("giveUp", this, [this, closeWindow](Event&) {
-        closeWindow();
-        quitAndSave();
-    });
-    window->addEventListener("restart", this, [this, closeWindow](Event&) {
-        closeWindow();
-        restart();
-    });
-    window->addEventListener("buyBubbles", this, [this, carryOn = std::move(carryOn), closeWindow](Event&) {
-        closeWindow();
-        // The play goes on, and can be offered and lost anew.
-        DialogManager::endGroup(loss_);
-        play_ = DialogManager::beginGroup();
-        if (carryOn) {
-            carryOn();
-        }
-    });
-    DialogManager::callLater(loss_, Duration::frames(120), [this, window] {
-        window->open();
-        if (view() != nullptr) {
-            view()->hideEndGame();
-        }
-    });
 }
 
 void GamePrototypeController::advance(double seconds) {
@@ -589,7 +394,7 @@ void GamePrototypeController::quitAndSave() {
         return;
     }
     closed_ = true;
-    endPlay();
+    offers_.endPlay();
     AnimationClock::shared().cancelOwnedBy(this);
     UserData* god = UserData::current();
     SystemController* root = system();
@@ -644,24 +449,15 @@ void GamePrototypeController::restart() {
     if (UserLevelData* record = god->levels().getLevelByIdent(args().ident())) {
         record->writeLose();
     }
-    fragBubbleCounter_ = 0;
-    noBubblesLeftCounter_ = 0;
-    timeoutBubbleCounter_ = 0;
+    offers_.resetPrices();
     AnimationClock::shared().cancelOwnedBy(this);
-    endPlay();
+    offers_.endPlay();
     disposeGame();
     construct();
 }
 
 bool GamePrototypeController::offering() const {
-    return !closed_ && play_ != kNoGroup && !DialogManager::groupEnded(play_);
-}
-
-void GamePrototypeController::endPlay() {
-    DialogManager::endGroup(play_);
-    DialogManager::endGroup(loss_);
-    loss_ = kNoGroup;
-    buyDialog_.reset();
+    return !closed_ && offers_.open();
 }
 
 void GamePrototypeController::disposeGame() {
@@ -686,7 +482,7 @@ void GamePrototypeController::disposeGame() {
 
 void GamePrototypeController::destruct() {
     AnimationClock::shared().cancelOwnedBy(this);
-    endPlay();
+    offers_.endPlay();
     if (Application* application = Application::current()) {
         application->setBackground(true);
     }
@@ -704,7 +500,7 @@ void GamePrototypeController::destruct() {
 
 void GamePrototypeController::destroy() {
     AnimationClock::shared().cancelOwnedBy(this);
-    endPlay();
+    offers_.endPlay();
     disposeGame();
 }
 

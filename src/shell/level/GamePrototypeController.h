@@ -6,18 +6,15 @@
 
 #include "field/GameScene.h"
 #include "shell/components/ComponentController.h"
-#include "shell/dialog/DialogGroup.h"
-#include "shell/level/EndLevelInfo.h"
+#include "shell/level/LevelOffers.h"
 #include "shell/level/LevelResult.h"
 
 namespace tovik {
 
-class Dialog;
 class GameController;
 struct LevelFile;
 class GamePrototypeComponent;
 class KeyPoll;
-class MoneyData;
 class Stage;
 class SystemController;
 
@@ -25,11 +22,8 @@ class SystemController;
 /// opened with, puts it into the level's view, answers the field's events (the offers of more shots and revives,
 /// the loss window, the end), writes the result when the field closes and leaves for the map. Without the map it
 /// goes on to the player's next open level. Dialogs whose keys are not bound are passed over: an offer that cannot
-/// open is a declined one.
-///
-/// Each play (from a start or a continue to its loss, end or restart) has a dialog group of its own for its offers,
-/// the tutorial and the quit question. One shot can raise several offers at once; the first that is declined starts
-/// the play's one loss flow, which drops the others unanswered, and once the level is over no offer opens.
+/// open is a declined one. The offers and the loss flow of a play are its `LevelOffers`; once the level is over no
+/// offer opens.
 class GamePrototypeController final : public ComponentController {
 public:
     GamePrototypeController(const std::shared_ptr<AbstractComponent>& component, ComponentControllerInfo args);
@@ -56,6 +50,9 @@ protected:
     void destruct() override;
 
 private:
+    // The offers work on the play: its field, its view, its end and its restart.
+    friend class LevelOffers;
+
     [[nodiscard]] GamePrototypeComponent* view() const;
     [[nodiscard]] GameController* gameController() const;
     [[nodiscard]] SystemController* system() const;
@@ -69,18 +66,11 @@ private:
     void onEndGame();
     /// What the map is shown with after this level: centred on it.
     [[nodiscard]] ComponentControllerInfo mapArgs(const std::string& ident) const;
-    void onBubblesZero();
-    void onGameOverMonster(Event& event);
-    void onSpiderMonster(Event& event);
     void onBuyBooster(Event& event);
     void onUseBooster(Event& event);
     /// The options panel's exit button: the quit question.
     void onCloseButton();
     void onNeedClose();
-    void lossFlow(const std::string& reason, std::shared_ptr<MoneyData> price, std::function<void()> carryOn);
-    /// A revive as the loss window's continue.
-    [[nodiscard]] std::function<void()> reviveOnLose(std::function<void()> revive);
-    void rearm(int shots);
     void restart();
     void disposeGame();
     /// Builds the field of the level and starts loading what it shows.
@@ -89,24 +79,17 @@ private:
     [[nodiscard]] LevelPlay currentPlay() const;
     /// Whether the play still takes offers: not lost, not over, not left.
     [[nodiscard]] bool offering() const;
-    /// Drops the play's offers and the loss flow with their pending calls.
-    void endPlay();
 
     std::shared_ptr<GameScene> game_;
-    std::shared_ptr<Dialog> buyDialog_;
+    LevelOffers offers_{*this};
     std::weak_ptr<KeyPoll> keyboard_;
     std::weak_ptr<Stage> keyStage_;
-    int noBubblesLeftCounter_ = 0;
-    int fragBubbleCounter_ = 0;
-    int timeoutBubbleCounter_ = 0;
     double gameTimerCounter_ = 0;
     bool closed_ = false;
     bool starting_ = false;
     /// What the player's record held before the start staked a life on the level.
     bool openedBefore_ = false;
     double lifeTimerBefore_ = 0;
-    DialogGroup play_ = kNoGroup;
-    DialogGroup loss_ = kNoGroup;
 };
 
 } // namespace tovik
