@@ -131,6 +131,9 @@ void TopFriendsItem::placeAvatar() {
     holder->addChild(avatar_);
     avatar_->setAlpha(1);
     UIComponent* view = layout_->view().get();
+    // A picture can arrive before the item's first frame, while the stand-in still waits at the layout's origin for
+    // its place: the layout is brought up to date before its place is read.
+    view->validate();
     if (UIComponent* place = view->child("photoPlace")) {
         holder->setPosition(place->x(), place->y());
         place->removeFromParent();
