@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/localization/ApplicationLocale.h"
-#include "assets/localization/ILocalizationController.h"
 #include "dialogs/TrimmedImageLoader.h"
 #include "model/levels/UserLevelData.h"
 #include "model/settings/ApplicationProperties.h"
@@ -40,10 +38,8 @@ void TopFriendsItem::created() {
     if (!user_->firstName().empty()) {
         layout_->setLabelText("nameTf", user_->firstName());
     } else if (user_->isGod()) {
-        // The player is named in the player's language; "You" where the locale has no word for it.
-        const ILocalizationController* locale = ApplicationLocale::locale();
-        const bool named = locale != nullptr && locale->hasLocale("friends_ranking", "you");
-        layout_->setLabelText("nameTf", named ? locale->getLocale("friends_ranking", "you") : std::string("You"));
+        // The player's own card is named in the game's language, as every other text of the ranking.
+        layout_->setLabelTranslation("nameTf", "friends_ranking", "you");
     }
     layout_->setLabelText("scoreTf", level_ != nullptr ? std::to_string(level_->points()) : std::string());
     if (UIComponent* background = layout_->child("background")) {

@@ -107,12 +107,12 @@ TEST_F(MailBox, EachRowSaysWhoSentWhatWithTheItemsIconAndACountOnlyForSeveral) {
         EXPECT_EQ(text(shown.layout(), "tfSenderName"), rows[i].sender);
         EXPECT_EQ(text(shown.layout(), "tfInfo"), rows[i].info);
         EXPECT_EQ(icons(shown.layout()), rows[i].icons);
-        // A longer line of another language wraps before the item's icon instead of running under it.
-        const UIComponent* info = shown.layout().child("tfInfo");
-        const UIComponent* icon = shown.layout().child(rows[i].icons);
-        ASSERT_TRUE(info != nullptr && icon != nullptr);
-        EXPECT_LE(info->x() + info->width(), icon->x());
         EXPECT_EQ(text(shown.layout(), "tfAmount"), rows[i].amount);
+        // A longer line wraps in its box, which ends before the picture of what the mail brings.
+        const UIComponent* line = shown.layout().child("tfInfo");
+        for (const char* icon : {"imgLive", "imgCash", "imgPenguin", "imgToad", "imgCrab"}) {
+            EXPECT_LT(line->x() + line->actualWidth(), shown.layout().child(icon)->x()) << icon;
+        }
         EXPECT_EQ(shown.layout().child("imgBackground")->visible(), i % 2 == 0) << "every other row has a background";
     }
 }

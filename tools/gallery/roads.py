@@ -70,6 +70,12 @@ def close():
     return ['tap close:root', 'frames 20']
 
 
+def ranked():
+    # The friends ranking of a level's windows fades its heading and connect button in a second and a half after it
+    # opens; the window as a player reads it has them whole.
+    return ['frames 60']
+
+
 def to_map():
     return ['wait startBtn', 'tap startBtn', 'wait screen map', 'frames 60']
 
@@ -81,7 +87,7 @@ ROADS = [
         'snap fbSyncMotivationDialog', *close(), 'tap fbSyncBtn', 'wait infoIconDialog', 'snap infoIconDialog_offline',
         *close(), 'tap startBtn', 'wait screen scene', 'wait tutorialDialog', 'frames 60', 'snap tutorialDialog',
         'tap close:root', 'wait armed', 'frames 20', 'snap level', 'tall level_tall', 'play', 'wait screen map',
-        'wait endLevelDialog', 'first endLevelDialog_first', 'frames 60', 'snap endLevelDialog',
+        'wait endLevelDialog', 'first endLevelDialog_first', *ranked(), 'snap endLevelDialog',
     ]),
     # A new player who asks to leave the first level, stays, runs out of shots and loses it.
     Road('loss', [
@@ -89,11 +95,11 @@ ROADS = [
         'tap show:mobileOptions', 'frames 20', 'snap settingsPanelDialog', 'tap exitBtn', 'wait messageDialog',
         'snap messageDialog', 'tap cancel', 'frames 20', 'tap show:mobileOptions', 'frames 20', 'wait armed',
         'shots 1', 'fire 60 200', 'wait buyMoreTurnsDialog', 'snap buyMoreTurnsDialog', 'tap close:root',
-        'wait endLevelDialog', 'frames 60', 'snap endLevelDialog_lose',
+        'wait endLevelDialog', *ranked(), 'snap endLevelDialog_lose',
     ]),
     # A player past the first level, offline: the map, a level's start window, and what a level offers and sells.
     Road('map', to_map() + [
-        'snap map', 'level 2', 'wait startLevelDialog', 'frames 60', 'snap startLevelDialog', *close(),
+        'snap map', 'level 2', 'wait startLevelDialog', *ranked(), 'snap startLevelDialog', *close(),
         'booster 11', 'wait boosterBuyDialog', 'snap boosterBuyDialog_penguin', *close(),
         'booster 12', 'wait boosterBuyDialog', 'snap boosterBuyDialog_toad', *close(),
         'booster 13', 'wait boosterBuyDialog', 'snap boosterBuyDialog_crab', *close(),
@@ -123,7 +129,7 @@ ROADS = [
         'dialog inviteFriendsDialog', 'wait inviteFriendsDialog', 'snap inviteFriendsDialog', *close(),
         'brag level 202 1', 'wait bragDialog', 'snap bragDialog', *close(), 'try wait standInCancel', 'try tap standInCancel',
         'frames 20',
-        'level 1', 'wait startLevelDialog', 'frames 60', 'snap startLevelDialog_friends',
+        'level 1', 'wait startLevelDialog', *ranked(), 'snap startLevelDialog_friends',
     ], past_first_level=True, online=True, player={'windowsConfig': 0}),
     # Every level's tutorial window, as its level opens it.
     Road('tutorials', to_map() + [

@@ -243,7 +243,9 @@ void GameContainer::layOut() {
             group->setSize(std::max(w, 1.0f), std::max(h, 1.0f));
         }
     };
-    fit(topButtons_, width, std::max(topHeight, TOP_HEIGHT));
+    // A grown top bar keeps its counters in its usual height at the top, in line with the options button that stands
+    // in the screen's corner above everything.
+    fit(topButtons_, width, TOP_HEIGHT);
     fit(bottomButtons_, width, std::max(bottomHeight, BOTTOM_HEIGHT));
     // The columns are laid out for a screen 768 high; a wider screen shrinks their pieces to keep them apart.
     const float shrink = std::min(1.0f, mainHeight / COLUMN_HEIGHT);
