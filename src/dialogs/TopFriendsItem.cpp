@@ -7,6 +7,7 @@
 #include "model/settings/ApplicationProperties.h"
 #include "model/tree/DataEvents.h"
 #include "model/user/UserData.h"
+#include "platform/controls/Control.h"
 #include "platform/motion/AnimationClock.h"
 #include "platform/motion/Tween.h"
 #include "shell/dialog/DialogSocial.h"
@@ -123,13 +124,23 @@ void TopFriendsItem::placeAvatar() {
     if (!avatar_ || !layout_ || !layout_->view() || layout_->view()->numChildren() == 0) {
         return;
     }
+    if (avatar_->parent() != nullptr) {
+        return; // placed already: a later picture shows in the same holder
+    }
+    UIComponent* view = layout_->view().get();
+    // The stand-in has its place once the card is laid out, which begins on the stage: a picture that comes sooner
+    // waits for it there, instead of taking the card's corner over its place number.
+    if (!view->isInitialized()) {
+        if (!awaitingLayout_) {
+            awaitingLayout_ = true;
+            view->addEventListener(control_events::INITIALIZE, this, [this](Event&) { placeAvatar(); });
+        }
+        return;
+    }
+    view->validate();
     auto holder = make<Sprite>();
     holder->addChild(avatar_);
     avatar_->setAlpha(1);
-    UIComponent* view = layout_->view().get();
-    // A picture can arrive before the item's first frame, while the stand-in still waits at the layout's origin for
-    // its place: the layout is brought up to date before its place is read.
-    view->validate();
     if (UIComponent* place = view->child("photoPlace")) {
         holder->setPosition(place->x(), place->y());
         place->removeFromParent();

@@ -53,6 +53,8 @@ private:
     std::string userId_;
     std::shared_ptr<LayoutController> layout_;
     std::shared_ptr<TrimmedImageLoader> avatar_;
+    /// Whether a picture that came before the card was laid out waits for the layout.
+    bool awaitingLayout_ = false;
     std::weak_ptr<UserData> listened_;
 };
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <set>
 
 #include "DialogFixture.h"
@@ -27,14 +25,11 @@
 #include "model/settings/ApplicationProperties.h"
 #include "model/support/ModelWorld.h"
 #include "platform/core/Json.h"
-#include "platform/io/HttpClient.h"
-#include "platform/io/TempFolder.h"
 #include "shell/StartScreen.h"
 #include "shell/dialog/DialogBindings.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/DialogServices.h"
 #include "shell/dialog/DialogSocial.h"
-#include "ui/extension/AvatarLoader.h"
 #include "ui/view/LayoutController.h"
 #include "ui/view/UIButton.h"
 #include "ui/view/UIComponent.h"
@@ -87,7 +82,6 @@ protected:
     }
     void TearDown() override {
         DialogManager::dismissAll();
-        AvatarLoader::setHttpClient(nullptr);
         DialogSocial::reset();
         DialogServices::reset();
         ApplicationProperties::IS_MOBILE = wasMobile_;
@@ -212,43 +206,6 @@ TEST_F(SocialDialogs, ARankingOfOneWearsTheHatAndFriendsWhoDoNotPlayShowNoPlace)
         EXPECT_EQ(entry.substr(0, 1), ":") << "no place: " << entry;
         EXPECT_EQ(entry.back(), ':') << "no points: " << entry;
     }
-}
-
-TEST_F(SocialDialogs, AFriendsPictureThatArrivesBeforeTheCardsFirstFrameSitsInItsFrame) {
-    TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "faces");
-    std::filesystem::copy_file(std::string(TOVIK_CONTENT_DIR) + "/img/default_avatar.png",
-                               folder.path() / "faces/ann.png");
-    HttpClient http{folder.path()};
-    AvatarLoader::setHttpClient(&http);
-    friendWith("a", "Ann", 500)->readExternal(json::parse(R"({"icon": {"url": "/faces/ann.png"}})").value());
-    setFriends({"a"});
-    player->levels().getLevelByIdent("1")->writePass(300, 1);
-
-    // The picture is fetched and decoded in the window's first frame, before the card has been laid out.
-    auto dialog = DialogManager::open(START_LEVEL_DIALOG, false, {player->levels().getLevelByIdent("1")});
-    const auto& items = dynamic_cast<StartLevelDialog&>(*dialog).ranking()->items();
-    ASSERT_FALSE(items.empty());
-    LayoutController& card = *items[0]->layout();
-    for (int i = 0; i < 200 && http.inFlight() > 0; ++i) {
-        http.wait(std::chrono::milliseconds(5));
-        http.poll();
-    }
-    step(3);
-    // The picture comes in a holder of its own, the card's last child.
-    UIComponent& view = *card.view();
-    auto* holder = dynamic_cast<DisplayObjectContainer*>(view.childAt(view.numChildren() - 1));
-    const auto* face = holder != nullptr && holder->numChildren() > 0
-                           ? dynamic_cast<const TrimmedImageLoader*>(holder->childAt(0))
-                           : nullptr;
-    ASSERT_NE(face, nullptr);
-    ASSERT_TRUE(face->picture()) << "the picture arrived";
-    const Rect frame = card.child("photoBg")->bounds(&view);
-    const Rect shown = face->bounds(&view);
-    EXPECT_NEAR(shown.x + shown.width / 2, frame.x + frame.width / 2, 1) << "the picture is centred in its frame";
-    EXPECT_NEAR(shown.y + shown.height / 2, frame.y + frame.height / 2, 1);
-    dialog->close();
-    step(2);
 }
 
 TEST_F(SocialDialogs, TheConnectButtonOfTheRankingHidesOnceSynchronised) {

@@ -28,7 +28,7 @@ def frame(ident, height, header_ident, content, header=460):
                         {"target_ident": "image9scale^headerBg",
                          "properties": {"size": {"width": header, "height": 80}, "align": "C,T+14"}},
                         {"ident": header_ident, "target_ident": "textfield^dialogTitle",
-                         "properties": {"text": "", "align": "C,T+28", "size": {"width": header - 40, "height": 52}}}]
+                         "properties": {"text": "", "align": "C,T+28", "size": {"width": header - 80, "height": 52}}}]
             + content + [{"ident": "btnClose", "target_ident": "button^closeButton",
                           "properties": {"align": "R+14,T+14"}}]}
 
