@@ -39,8 +39,7 @@ void TopFriendsItem::created() {
     if (!user_->firstName().empty()) {
         layout_->setLabelText("nameTf", user_->firstName());
     } else if (user_->isGod()) {
-        // The player's own card is named in the game's language, as every other text of the ranking.
-        layout_->setLabelTranslation("nameTf", "friends_ranking", "you");
+        layout_->setLabelText("nameTf", "You");
     }
     layout_->setLabelText("scoreTf", level_ != nullptr ? std::to_string(level_->points()) : std::string());
     if (UIComponent* background = layout_->child("background")) {

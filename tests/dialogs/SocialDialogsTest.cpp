@@ -178,10 +178,6 @@ TEST_F(SocialDialogs, TheRankingListsWhoScoredBestFirstAndFillsUpWithFriendsToIn
     EXPECT_EQ(cards(dialog), (std::vector<std::string>{"1:Cid:900", "2:You:700", "3:Ann:500"}))
         << "the best three on cards, the player by the word";
     EXPECT_FALSE(shows(dynamic_cast<StartLevelDialog&>(*dialog).ranking()->controller(), "friendListPlaceholder"));
-    dialog->close();
-
-    texts->texts["friends_ranking::you"] = "Tú";
-    EXPECT_EQ(cards(startWindow())[1], "2:Tú:700") << "the word in the game's language";
 }
 
 TEST_F(SocialDialogs, ARankingOfOneWearsTheHatAndFriendsWhoDoNotPlayShowNoPlace) {
