@@ -31,8 +31,7 @@ class Bank : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        wasMobile_ = ApplicationProperties::IS_MOBILE;
-        ApplicationProperties::IS_MOBILE = true;
+        asPhoneBuild();
         addGameContent();
         registerGameDialogs();
         model.addPlayer("player", Value::object({{"cash", 3}}));
@@ -46,7 +45,6 @@ protected:
         AnimManager::resetInstance();
         DialogManager::dismissAll();
         DialogServices::reset();
-        ApplicationProperties::IS_MOBILE = wasMobile_;
         DialogTest::TearDown();
     }
 
@@ -83,9 +81,6 @@ protected:
 
     ModelWorld model;
     Ref<StoreFake> store;
-
-private:
-    bool wasMobile_ = false;
 };
 
 TEST_F(Bank, ListsTheDiamondPacksByTheirOrderTextsWithHeapsByTheirAmounts) {

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "assets/localization/LocaleText.h"
 #include "dialogs/FriendViews.h"
+#include "model/settings/ApplicationProperties.h"
 #include "platform/controls/Theme.h"
 #include "platform/controls/ValidationQueue.h"
 #include "platform/core/Json.h"
@@ -136,6 +138,16 @@ void DialogTest::TearDown() {
     UIVariablesManager::current().reset();
     log::setObserver(previousObserver_);
     Clock::install(std::make_shared<SystemClock>());
+    if (wasMobile_) {
+        ApplicationProperties::IS_MOBILE = *std::exchange(wasMobile_, std::nullopt);
+    }
+}
+
+void DialogTest::asPhoneBuild() {
+    if (!wasMobile_) {
+        wasMobile_ = ApplicationProperties::IS_MOBILE;
+    }
+    ApplicationProperties::IS_MOBILE = true;
 }
 
 void DialogTest::addLayouts(std::string_view json) {

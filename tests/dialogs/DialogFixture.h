@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ protected:
     void addLayouts(std::string_view json);
     /// Reads the game's built layout documents, its interface atlases and its English texts.
     void addGameContent();
+    /// The phone build for this test; the build goes back to what it was when the test ends.
+    void asPhoneBuild();
     void step(int frames = 1);
     /// Presses and releases at a stage point.
     void tap(float x, float y);
@@ -97,6 +100,7 @@ protected:
 
 private:
     log::Observer previousObserver_;
+    std::optional<bool> wasMobile_;
 };
 
 } // namespace tovik::testing

@@ -26,15 +26,13 @@ class MapDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        wasMobile_ = ApplicationProperties::IS_MOBILE;
-        ApplicationProperties::IS_MOBILE = true;
+        asPhoneBuild();
         addGameContent();
         registerMapDialogs();
         player = model.addPlayer("player", Value::object({{"lives", 5}}));
     }
     void TearDown() override {
         DialogManager::dismissAll();
-        ApplicationProperties::IS_MOBILE = wasMobile_;
         DialogTest::TearDown();
     }
     [[nodiscard]] UserLevelData* level(const char* ident) const { return player->levels().getLevelByIdent(ident); }
@@ -57,9 +55,6 @@ protected:
 
     ModelWorld model;
     Ref<UserData> player;
-
-private:
-    bool wasMobile_ = false;
 };
 
 TEST_F(MapDialogs, TheStartWindowShowsTheLevelsNameAndItsBestStars) {

@@ -22,8 +22,7 @@ class RankingAvatar : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        wasMobile_ = ApplicationProperties::IS_MOBILE;
-        ApplicationProperties::IS_MOBILE = true;
+        asPhoneBuild();
         addGameContent();
         std::filesystem::create_directories(folder.path() / "friends");
         writePng(PixelImage{40, 40, std::vector<std::uint8_t>(40 * 40 * 4, 200)},
@@ -35,7 +34,6 @@ protected:
     }
     void TearDown() override {
         AvatarLoader::setHttpClient(nullptr);
-        ApplicationProperties::IS_MOBILE = wasMobile_;
         DialogTest::TearDown();
     }
     /// Runs frames until the picture has been fetched and decoded.
@@ -62,7 +60,6 @@ protected:
     Ref<UserData> ann;
     TempFolder folder;
     HttpClient http{folder.path()};
-    bool wasMobile_ = false;
 };
 
 TEST_F(RankingAvatar, APictureTakesTheStandInsPlaceWhetherItArrivesBeforeOrAfterTheCardIsShown) {

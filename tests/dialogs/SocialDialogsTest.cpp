@@ -56,8 +56,7 @@ protected:
 
     void SetUp() override {
         DialogTest::SetUp();
-        wasMobile_ = ApplicationProperties::IS_MOBILE;
-        ApplicationProperties::IS_MOBILE = true;
+        asPhoneBuild();
         addGameContent();
         registerMapDialogs();
         registerGameDialogs();
@@ -84,7 +83,6 @@ protected:
         DialogManager::dismissAll();
         DialogSocial::reset();
         DialogServices::reset();
-        ApplicationProperties::IS_MOBILE = wasMobile_;
         DialogTest::TearDown();
     }
 
@@ -149,9 +147,6 @@ protected:
     std::vector<Post> posts;
     std::vector<std::string> tracked;
     std::vector<std::string> invites;
-
-private:
-    bool wasMobile_ = false;
 };
 
 TEST_F(SocialDialogs, TheRankingListsWhoScoredBestFirstAndFillsUpWithFriendsToInvite) {
