@@ -25,8 +25,10 @@
 namespace tovik {
 namespace {
 
-std::shared_ptr<MoneyData> diamonds(double amount) {
-    // A price whose tunables the configuration does not give is free.
+/// An offer's price in diamonds: its base and, for each time it was made before in the level, its addition; counts
+/// this time. A price whose tunables the configuration does not give is free.
+std::shared_ptr<MoneyData> nextPrice(double base, double addition, int& madeBefore) {
+    const double amount = base + addition * madeBefore++;
     return std::make_shared<MoneyData>(MoneyData::TYPE_DIAMONDS,
                                        std::isfinite(amount) ? static_cast<std::int32_t>(std::trunc(amount)) : 0);
 }
@@ -80,9 +82,8 @@ void LevelOffers::onBubblesZero() {
         return;
     }
     const int amount = static_cast<int>(ConfigBubbles::bubbleBuyAmount().value());
-    auto price = diamonds(ConfigBubbles::bubbleBuyCostBase().value() +
-                          ConfigBubbles::bubbleBuyCostAddition().value() * noBubblesLeftCounter_);
-    ++noBubblesLeftCounter_;
+    auto price = nextPrice(ConfigBubbles::bubbleBuyCostBase().value(), ConfigBubbles::bubbleBuyCostAddition().value(),
+                           noBubblesLeftCounter_);
     auto buy = [this, amount, price] {
         GameController* games = level_.gameController();
         if (games != nullptr && games->buyController() != nullptr && games->buyController()->buyBubbles(*price)) {
@@ -125,9 +126,8 @@ void LevelOffers::onGameOverMonster(Event& event) {
         return;
     }
     level_.game()->blockCannon(true);
-    auto price = diamonds(ConfigBubbles::gameOverTimeoutCostBase().value() +
-                          ConfigBubbles::gameOverTimeoutCostAddition().value() * timeoutBubbleCounter_);
-    ++timeoutBubbleCounter_;
+    auto price = nextPrice(ConfigBubbles::gameOverTimeoutCostBase().value(),
+                           ConfigBubbles::gameOverTimeoutCostAddition().value(), timeoutBubbleCounter_);
     auto bubble = std::dynamic_pointer_cast<GameOverBubble>(static_cast<GameSceneEvent&>(event).object);
     offerRevive({"timeout", "bad_bubble_timeout", "Flower"}, std::move(price), [this, bubble] {
         if (bubble) {
@@ -143,9 +143,8 @@ void LevelOffers::onSpiderMonster(Event& event) {
     if (level_.game() == nullptr || !level_.offering()) {
         return;
     }
-    auto price = diamonds(ConfigBubbles::gameOverFragCostBase().value() +
-                          ConfigBubbles::gameOverFragCostAddition().value() * fragBubbleCounter_);
-    ++fragBubbleCounter_;
+    auto price = nextPrice(ConfigBubbles::gameOverFragCostBase().value(),
+                           ConfigBubbles::gameOverFragCostAddition().value(), fragBubbleCounter_);
     auto flower = std::dynamic_pointer_cast<FragileBubble>(static_cast<GameSceneEvent&>(event).object);
     offerRevive({"frag", "bad_bubble_frag", "UpFlower"}, std::move(price), [this, flower] {
         if (flower) {
